@@ -1,0 +1,81 @@
+#pragma once
+
+// A signed decimal number of any length. The digits are held one per double,
+// most significant first, so that products can hand them to the convolution
+// engine as they stand. Value: (-1 if negative) x sum of digits[i] x 10^(exponent - i).
+//
+// Operations come in two forms: in place on the left operand (add, subtract,
+// multiply, divide, divideByInt, multiplyByInt, power), and returning a new
+// value while the operands stay as they are (plus, minus, times, square, ...).
+// A right operand is always taken by value. Nothing here reports an error:
+// the commands check sizes first (see result_size.h).
+class BigNumber {
+public:
+    char* text;       // the last rendering made by toText; owned
+    double* digits;   // decimal digits 0..9, most significant first; owned
+    int length;       // number of elements of digits that count
+    int negative;     // nonzero for a negative number
+    int exponent;     // power of ten of the first digit
+
+    BigNumber();                          // zero
+    explicit BigNumber(int value);
+    explicit BigNumber(const char* numberText);  // text accepted by isNumberText, or the program's own
+    BigNumber(const BigNumber& other);    // copies the digits, not the rendering
+    BigNumber& operator=(const BigNumber& other);  // same as assign
+    virtual ~BigNumber();
+
+    void assign(BigNumber other);
+    void assign(int value);
+    void trim();
+    void roundDigitRuns(int maxRun);
+    int toInt() const;
+    const char* toText();
+
+    // Exact sums and differences.
+    BigNumber plus(BigNumber other) const;
+    BigNumber minus(BigNumber other) const;
+    BigNumber& add(BigNumber other);
+    BigNumber& subtract(BigNumber other);
+    void addMagnitudes(BigNumber other);
+    void subtractMagnitudes(BigNumber other);
+    void appendZeros(int count);
+    void prependZeros(int count);
+    void tensComplement();
+
+    // Exact products.
+    BigNumber times(BigNumber other) const;
+    BigNumber& multiply(BigNumber other);
+    BigNumber square() const;
+    BigNumber& multiplyByInt(int factor);
+
+    // Quotients, to g_precision.
+    BigNumber reciprocal() const;
+    BigNumber dividedBy(BigNumber other) const;
+    BigNumber& divide(BigNumber other);
+    BigNumber dividedByInt(int divisor) const;
+    BigNumber& divideByInt(int divisor);
+    void subtractFromOne();
+
+    // Powers and factorial.
+    BigNumber& power(BigNumber exponentValue);
+    BigNumber integerPower(int n) const;
+    BigNumber factorial() const;
+
+    // Roots, to g_precision.
+    BigNumber squareRoot() const;
+    BigNumber nthRoot(int n) const;
+};
+
+bool isNumberText(const char* text);
+
+// (a + 1) x (a + 2) x ... x b, for 0 <= a < b.
+BigNumber rangeProduct(int a, int b);
+
+// Statistics of the Data window's values.
+BigNumber sum(const BigNumber* values, int count);
+BigNumber average(const BigNumber* values, int count);
+BigNumber standardDeviation(const BigNumber* values, int count);
+
+// Built at start-up before g_fft, in that order (engine_globals.cpp).
+extern const BigNumber g_zero;
+extern const BigNumber g_one;

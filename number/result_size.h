@@ -1,0 +1,31 @@
+#pragma once
+
+#include "number/big_number.h"
+
+// Limits that keep every command within this machine's memory and the 32-bit
+// exponent range. A command asks for the size of its result before it starts
+// the work and refuses with "Result too large" when it does not fit.
+constexpr long long kMaxDigits = 50000000;      // digits of any number the work builds
+constexpr long long kMaxExponent = 2000000000;  // magnitude of any result's exponent
+constexpr int kMaxPrecision = 1000000;          // largest g_precision the settings allow
+
+// An upper bound, computed from lengths and exponents alone in 64-bit
+// arithmetic, on the digits of the largest number an operation builds
+// (its intermediates included) and on the magnitude of its result's exponent.
+struct ResultSize {
+    long long digits;
+    long long exponent;
+    bool fits() const { return digits <= kMaxDigits && exponent <= kMaxExponent; }
+};
+
+ResultSize sizeOfSum(const BigNumber& a, const BigNumber& b);           // plus, minus
+ResultSize sizeOfProduct(const BigNumber& a, const BigNumber& b);       // times
+ResultSize sizeOfSquare(const BigNumber& a);
+ResultSize sizeOfReciprocal(const BigNumber& a);                       // at g_precision
+ResultSize sizeOfQuotient(const BigNumber& dividend, const BigNumber& divisor);
+ResultSize sizeOfPower(const BigNumber& base, long long n);             // integerPower(n)
+ResultSize sizeOfFactorial(long long n);
+ResultSize sizeOfRoot(const BigNumber& x, long long order);             // nthRoot; 2 = squareRoot
+ResultSize sizeOfGenerated();                                           // pi, e, Rand
+ResultSize sizeOfAverage(const BigNumber* values, int count);
+ResultSize sizeOfStandardDeviation(const BigNumber* values, int count);
