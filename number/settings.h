@@ -5,3 +5,6 @@
 extern int g_precision;      // digits computed by reciprocals, roots, pi, e and Rand (default 1024)
 extern int g_displayDigits;  // most digits a rendering shows; below 1 means 1048576 (default 25)
 extern int g_scientific;     // nonzero renders every number in scientific form (default 0)
+
+// g_precision as the engine uses it: a negative setting acts as 0.
+int effectivePrecision();
