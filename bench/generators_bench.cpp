@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "generators/generators.h"
+#include "number/settings.h"
+
+namespace {
+
+// One constant to state.range(0) decimal places per iteration.
+void runGenerator(benchmark::State& state, char* (*compute)())
+{
+    g_precision = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        char* text = compute();
+        benchmark::DoNotOptimize(text);
+        delete[] text;
+    }
+    g_precision = 1024;
+}
+
+void BM_Pi(benchmark::State& state)
+{
+    runGenerator(state, computePi);
+}
+
+void BM_E(benchmark::State& state)
+{
+    runGenerator(state, computeE);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Pi)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_E)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);

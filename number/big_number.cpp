@@ -1,0 +1,136 @@
+#include "number/big_number.h"
+
+#include <cstring>
+
+namespace {
+
+// Decimal places of the largest 32-bit magnitude, 2147483648.
+constexpr int kIntDigits = 10;  // digits
+
+// toInt converts magnitudes below this bound; larger ones give 0.
+constexpr int kIntDigitLimit = 9;  // power of ten
+
+// A fresh rendering buffer: one byte holding the empty text.
+char* newEmptyText()
+{
+    char* text = new char[1];
+    text[0] = '\0';
+    return text;
+}
+
+double* copyDigits(const double* source, int count)
+{
+    double* copy = new double[count];
+    std::memcpy(copy, source, sizeof(double) * count);
+    return copy;
+}
+
+}  // namespace
+
+BigNumber::BigNumber()
+    : text(newEmptyText()), digits(new double[1]), length(1), negative(0), exponent(0)
+{
+    digits[0] = 0.0;
+}
+
+BigNumber::BigNumber(int value)
+    : text(newEmptyText()), digits(nullptr), length(0), negative(0), exponent(0)
+{
+    assign(value);
+}
+
+BigNumber::BigNumber(const BigNumber& other)
+    : text(newEmptyText()),
+      digits(copyDigits(other.digits, other.length)),
+      length(other.length),
+      negative(other.negative),
+      exponent(other.exponent)
+{
+}
+
+BigNumber& BigNumber::operator=(const BigNumber& other)
+{
+    assign(other);
+    return *this;
+}
+
+BigNumber::~BigNumber()
+{
+    delete[] digits;
+    delete[] text;
+}
+
+// The operand is already this number's own copy, so its digit array is taken
+// over instead of copied once more; our old array leaves with the operand.
+// The rendering buffer stays ours and is stale until the next toText.
+void BigNumber::assign(BigNumber other)
+{
+    double* oldDigits = digits;
+    digits = other.digits;
+    other.digits = oldDigits;
+    length = other.length;
+    negative = other.negative;
+    exponent = other.exponent;
+}
+
+// Defined for every 32-bit int, the most negative one included: the
+// magnitude is taken in 64 bits and has at most ten digits.
+void BigNumber::assign(int value)
+{
+    long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    delete[] digits;
+    digits = new double[kIntDigits];
+    for (int i = kIntDigits - 1; i >= 0; --i) {
+        digits[i] = static_cast<double>(magnitude % 10);
+        magnitude /= 10;
+    }
+    length = kIntDigits;
+    negative = value < 0 ? 1 : 0;
+    exponent = kIntDigits - 1;
+    trim();
+}
+
+// Leaves the trimmed form: first and last digit nonzero, in an array of
+// exactly length elements, or the one zero form (digit 0, exponent 0, not
+// negative). Accepts any array, an empty one included.
+void BigNumber::trim()
+{
+    int lead = 0;
+    while (lead < length && digits[lead] == 0.0) {
+        ++lead;
+    }
+    if (lead == length) {
+        delete[] digits;
+        digits = new double[1];
+        digits[0] = 0.0;
+        length = 1;
+        exponent = 0;
+        negative = 0;
+        return;
+    }
+    int end = length;
+    while (digits[end - 1] == 0.0) {
+        --end;
+    }
+    double* kept = copyDigits(digits + lead, end - lead);
+    delete[] digits;
+    digits = kept;
+    length = end - lead;
+    exponent -= lead;
+}
+
+// Truncates toward zero: only the digits before the point count, so 2.7
+// gives 2 and -2.7 gives -2. Magnitudes below 1 give 0, and so do those of
+// 10^9 or more, which do not all fit a 32-bit int.
+int BigNumber::toInt() const
+{
+    if (exponent < 0 || exponent >= kIntDigitLimit) {
+        return 0;
+    }
+    int result = 0;
+    for (int i = 0; i <= exponent; ++i) {
+        int digit = i < length ? static_cast<int>(digits[i]) : 0;
+        result = result * 10 + digit;
+    }
+    return negative ? -result : result;
+}

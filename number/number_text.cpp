@@ -1,0 +1,202 @@
+#include "number/big_number.h"
+#include "number/settings.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Digits a rendering may show when the display setting is below 1.
+constexpr int kFullDisplayDigits = 1048576;  // digits
+
+// Room for "e", a minus sign and the ten digits of a 32-bit exponent.
+constexpr int kExponentTextRoom = 12;  // characters
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int displayLimit()
+{
+    return g_displayDigits >= 1 ? g_displayDigits : kFullDisplayDigits;
+}
+
+// Digit characters of the plain form: the integer digits with the zeros the
+// exponent implies, or the zeros after the point and the digits.
+long long plainDigitCount(const BigNumber& number)
+{
+    const long long exponent = number.exponent;
+    if (exponent >= 0) {
+        return exponent + 1 > number.length ? exponent + 1 : number.length;
+    }
+    return number.length - exponent - 1;
+}
+
+char digitChar(double digit)
+{
+    return static_cast<char>('0' + static_cast<int>(digit));
+}
+
+// Plain form: "-", then ".00.." for magnitudes below 0.1, the digits with the
+// point before index exponent + 1, and the zeros the exponent implies.
+char* renderPlain(const BigNumber& number, long long digitCount)
+{
+    const long long exponent = number.exponent;
+    const bool hasPoint = digitCount > exponent + 1;
+    char* text = new char[number.negative + digitCount + (hasPoint ? 1 : 0) + 1];
+    char* out = text;
+    if (number.negative) {
+        *out++ = '-';
+    }
+    if (exponent <= -2) {
+        *out++ = '.';
+        for (long long k = 0; k < -exponent - 1; ++k) {
+            *out++ = '0';
+        }
+    }
+    for (int i = 0; i < number.length; ++i) {
+        if (i == exponent + 1) {
+            *out++ = '.';
+        }
+        *out++ = digitChar(number.digits[i]);
+    }
+    for (long long k = number.length; k < exponent + 1; ++k) {
+        *out++ = '0';
+    }
+    *out = '\0';
+    return text;
+}
+
+// Scientific form: the first `limit` digits at most, cut and not rounded,
+// then "e" and the power of ten of the first digit.
+char* renderScientific(const BigNumber& number, int limit)
+{
+    const int shown = number.length < limit ? number.length : limit;
+    const bool hasPoint = limit > 1 && number.length > 1;
+    char* text = new char[number.negative + shown + (hasPoint ? 1 : 0) + kExponentTextRoom + 1];
+    char* out = text;
+    if (number.negative) {
+        *out++ = '-';
+    }
+    *out++ = digitChar(number.digits[0]);
+    if (hasPoint) {
+        *out++ = '.';
+    }
+    for (int i = 1; i < shown; ++i) {
+        *out++ = digitChar(number.digits[i]);
+    }
+    std::snprintf(out, kExponentTextRoom + 1, "e%d", number.exponent);
+    return text;
+}
+
+}  // namespace
+
+// Accepts an optional leading "-", digits with at most one "." and at most
+// one "e" after it, and only digits after the "e". Also rejects text whose
+// numbers leave the 32-bit range: more digits than an int can count, an "e"
+// part above INT_MAX, or a power of ten of the first nonzero digit (digits
+// before the point - 1 + the "e" part - leading zeros) above INT_MAX. The
+// power of the last digit is then at least minus the digit count, in range.
+bool isNumberText(const char* text)
+{
+    if (text[0] == '\0') {
+        return false;
+    }
+    const char* c = text[0] == '-' ? text + 1 : text;
+    bool seenPoint = false;
+    bool seenE = false;
+    long long mantissaDigits = 0;
+    long long integerDigits = 0;
+    long long leadingZeros = 0;
+    long long exponentPart = 0;
+    for (; *c != '\0'; ++c) {
+        if (*c == '.') {
+            if (seenPoint || seenE) {
+                return false;
+            }
+            seenPoint = true;
+        } else if (*c == 'e') {
+            if (seenE) {
+                return false;
+            }
+            seenE = true;
+        } else if (!isDigit(*c)) {
+            return false;
+        } else if (seenE) {
+            exponentPart = exponentPart * 10 + (*c - '0');
+            if (exponentPart > INT_MAX) {
+                return false;
+            }
+        } else {
+            leadingZeros += *c == '0' && leadingZeros == mantissaDigits ? 1 : 0;
+            ++mantissaDigits;
+            integerDigits += seenPoint ? 0 : 1;
+            if (mantissaDigits > INT_MAX) {
+                return false;
+            }
+        }
+    }
+    return integerDigits - 1 + exponentPart - leadingZeros <= INT_MAX;
+}
+
+// Parses text accepted by isNumberText or made by the program itself. The
+// power of ten of the first digit is (digits before the point) - 1 plus the
+// "e" part. Leading zeros are skipped as they are read, lowering that power
+// by one each, so the power is only formed once it is known to fit; trim then
+// drops trailing zeros and makes a text without a nonzero digit zero.
+BigNumber::BigNumber(const char* numberText) : BigNumber()
+{
+    const char* c = numberText;
+    if (*c == '-') {
+        negative = 1;
+        ++c;
+    }
+    delete[] digits;
+    digits = new double[std::strlen(c) + 1];
+    length = 0;
+    long long digitsRead = 0;
+    long long power = 0;  // of the first digit read
+    bool seenPoint = false;
+    for (; *c != '\0' && *c != 'e'; ++c) {
+        if (*c == '.') {
+            seenPoint = true;
+            power = digitsRead - 1;
+        } else {
+            ++digitsRead;
+            if (length > 0 || *c != '0') {
+                digits[length++] = *c - '0';
+            }
+        }
+    }
+    if (!seenPoint) {
+        power = digitsRead - 1;
+    }
+    if (*c == 'e') {
+        long long exponentPart = 0;
+        for (++c; isDigit(*c) && exponentPart <= INT_MAX; ++c) {
+            exponentPart = exponentPart * 10 + (*c - '0');
+        }
+        power += exponentPart;
+    }
+    power -= digitsRead - length;  // the skipped leading zeros
+    exponent = static_cast<int>(power < INT_MAX ? power : INT_MAX);
+    trim();
+}
+
+// Plain form when every digit fits within the display limit and scientific
+// form is off; otherwise scientific form. The returned buffer is this
+// number's own and lives until the next toText or the number's end.
+const char* BigNumber::toText()
+{
+    const int limit = displayLimit();
+    const long long digitCount = plainDigitCount(*this);
+    delete[] text;
+    if (g_scientific || digitCount > limit) {
+        text = renderScientific(*this, limit);
+    } else {
+        text = renderPlain(*this, digitCount);
+    }
+    return text;
+}

@@ -1,0 +1,297 @@
+#include "number/result_size.h"
+
+#include <cmath>
+
+#include "number/settings.h"
+
+namespace {
+
+long long magnitude(long long value)
+{
+    return value < 0 ? -value : value;
+}
+
+long long larger(long long a, long long b)
+{
+    return a > b ? a : b;
+}
+
+// Power of ten of a number's last digit.
+long long lastPower(const BigNumber& number)
+{
+    return static_cast<long long>(number.exponent) - number.length + 1;
+}
+
+// A product's exponent is exponentSum + 1, or exponentSum once trim drops
+// a leading zero.
+ResultSize productSize(long long digits, long long exponentSum)
+{
+    return ResultSize{digits, larger(magnitude(exponentSum), magnitude(exponentSum + 1))};
+}
+
+}  // namespace
+
+// The aligned operands span every power from the higher first digit down to
+// the lower last digit; a carry may add one digit in front. The trimmed
+// result's first digit lies within that span or the carry place above it.
+ResultSize sizeOfSum(const BigNumber& a, const BigNumber& b)
+{
+    const long long top = larger(a.exponent, b.exponent);
+    const long long bottom = -larger(-lastPower(a), -lastPower(b));
+    return ResultSize{top - bottom + 2, larger(magnitude(top + 1), magnitude(bottom))};
+}
+
+ResultSize sizeOfProduct(const BigNumber& a, const BigNumber& b)
+{
+    return productSize(static_cast<long long>(a.length) + b.length,
+                       static_cast<long long>(a.exponent) + b.exponent);
+}
+
+ResultSize sizeOfSquare(const BigNumber& a)
+{
+    return productSize(2LL * a.length, 2LL * a.exponent);
+}
+
+namespace {
+
+// Bounds are capped here, far above every limit, so that sums of a few of
+// them stay within 64 bits.
+constexpr long long kBoundCap = 1000000000000000LL;  // digits, 10^15
+
+// Digits a quotient by a machine int keeps after its dividend's last digit.
+constexpr long long kQuotientExtraDigits = 1024;  // digits
+
+// Digits the Newton estimates keep beyond their target.
+constexpr long long kGuardDigits = 10;  // digits
+
+// Orders of larger magnitude do not fit the int that nthRoot takes; the
+// engine gives 0 for the one that reaches it (the most negative int).
+constexpr long long kLargestOrder = 2147483647;
+
+long long cappedSum(long long a, long long b)
+{
+    const long long total = a + b;
+    return total < kBoundCap ? total : kBoundCap;
+}
+
+long long cappedProduct(long long a, long long b)
+{
+    if (a != 0 && b > kBoundCap / a) {
+        return kBoundCap;
+    }
+    return a * b;
+}
+
+long long decimalDigits(long long value)
+{
+    long long digits = 1;
+    for (long long rest = magnitude(value); rest >= 10; rest /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+// A number as the bounds see it: the length of its digit array and the
+// magnitude of its exponent once trimmed. Leading zero digits (an untrimmed
+// sum) lower the exponent; zero counts as one digit with exponent 0.
+struct Shape {
+    long long digits;
+    long long exponent;
+};
+
+Shape shapeOf(const BigNumber& number)
+{
+    int lead = 0;
+    while (lead < number.length && number.digits[lead] == 0.0) {
+        ++lead;
+    }
+    if (lead == number.length) {
+        return Shape{1, 0};
+    }
+    return Shape{number.length, magnitude(static_cast<long long>(number.exponent) - lead)};
+}
+
+// What an operation builds: the digits of its largest array, intermediates
+// included, and the digits and exponent magnitude of its result.
+struct Bound {
+    long long largest;
+    long long digits;
+    long long exponent;
+};
+
+constexpr Bound kSmallResult = Bound{1, 1, 0};  // 0 or 1
+
+ResultSize toResultSize(const Bound& bound)
+{
+    return ResultSize{bound.largest, bound.exponent};
+}
+
+// P = g + n + |e| + 1 for a precision g.
+long long newtonTarget(const Shape& operand, long long precision)
+{
+    return cappedSum(cappedSum(precision, operand.digits), operand.exponent + 1);
+}
+
+// The estimate X keeps P + 10 digits and the residual reaches down to
+// 10^-(P+9), so X + X*(1 - a*X) spans at most 2P + 20 places; the residual of
+// the next pass, a*X, adds the operand's digits. The result has P - 1 digits,
+// or up to 2P + 20 when it came out exact, and its exponent is -e or -e - 1.
+Bound reciprocalBound(const Shape& a, long long precision = effectivePrecision())
+{
+    const long long estimate = cappedSum(2 * newtonTarget(a, precision), 2 * kGuardDigits);
+    return Bound{cappedSum(estimate, a.digits), estimate, a.exponent + 1};
+}
+
+// Square and multiply: every array holds base^j with j <= |n|, so at most
+// |n| times the base's digits; the exponent of x^m lies within m * (|e| + 1).
+// A negative n adds the reciprocal of that power.
+Bound powerBound(const Shape& base, long long n)
+{
+    if (n == 0) {
+        return kSmallResult;
+    }
+    if (n == 1) {
+        return Bound{base.digits, base.digits, base.exponent};
+    }
+    const long long m = magnitude(n);
+    const Shape power{cappedProduct(m, base.digits), cappedProduct(m, base.exponent + 1)};
+    if (n > 0) {
+        return Bound{power.digits, power.digits, power.exponent};
+    }
+    const Bound inverse = reciprocalBound(power);
+    return Bound{larger(power.digits, inverse.largest), inverse.digits, inverse.exponent};
+}
+
+// The inverse-root estimate y keeps P + 10 digits and the residual reaches
+// down to 10^-(P+9); c = 1/k is made at the larger of g and P/2. The step
+// y + y*(c*r) then spans at most
+// 2P + 19 + c's digits - c's exponent places, c's exponent being at least -10
+// for any int order. Each pass forms y^k and x*y^k (and puts up to k zeros in
+// front of it for 1 - x*y^k); the result x*y^(k-1) has an exponent within
+// |e|/k + 1. A negative order adds the reciprocal of the root.
+Bound rootBound(const Shape& x, long long order)
+{
+    const long long k = magnitude(order);
+    if (k == 0 || k > kLargestOrder) {
+        return kSmallResult;
+    }
+    if (k == 1) {
+        return Bound{x.digits, x.digits, x.exponent};
+    }
+    const long long target = newtonTarget(x, effectivePrecision());
+    Bound factor{1, 1, 1};  // c = 0.5 for the square root
+    if (order != 2) {
+        const long long orderDigits = decimalDigits(k);
+        const long long precision = larger(effectivePrecision(), (target + 1) / 2);
+        factor = reciprocalBound(Shape{orderDigits, orderDigits - 1}, precision);
+    }
+    const long long estimate = cappedSum(2 * target, 2 * kGuardDigits + 9 + factor.digits);
+    const long long residual = cappedSum(cappedSum(cappedProduct(k, estimate), x.digits), k);
+    const Shape root{cappedSum(cappedProduct(k - 1, estimate), x.digits), x.exponent / k + 1};
+    const long long largest = larger(larger(residual, factor.largest), estimate);
+    if (order > 0) {
+        return Bound{largest, root.digits, root.exponent};
+    }
+    const Bound inverse = reciprocalBound(root);
+    return Bound{larger(largest, inverse.largest), inverse.digits, inverse.exponent};
+}
+
+// Powers of ten of the first and the last digit a number may hold.
+struct Span {
+    long long top;
+    long long bottom;
+
+    long long digits() const { return top - bottom + 1; }
+    long long exponent() const { return larger(magnitude(top), magnitude(bottom)); }
+};
+
+// The running sum starts from zero (one digit at the power 0) and reaches
+// down to the lowest last digit; n values below 10^(top+1) add up to less
+// than 10^(top+1+digits of n).
+Span sumSpan(const BigNumber* values, int count)
+{
+    Span span{0, 0};
+    for (int i = 0; i < count; ++i) {
+        span.top = larger(span.top, values[i].exponent);
+        span.bottom = -larger(-span.bottom, -lastPower(values[i]));
+    }
+    span.top += decimalDigits(count);
+    return span;
+}
+
+}  // namespace
+
+ResultSize sizeOfReciprocal(const BigNumber& a)
+{
+    return toResultSize(reciprocalBound(shapeOf(a)));
+}
+
+// The dividend times the divisor's reciprocal, whose every digit stays.
+ResultSize sizeOfQuotient(const BigNumber& dividend, const BigNumber& divisor)
+{
+    const Shape top = shapeOf(dividend);
+    const Bound inverse = reciprocalBound(shapeOf(divisor));
+    const long long product = cappedSum(top.digits, inverse.digits);
+    return ResultSize{larger(inverse.largest, product), top.exponent + inverse.exponent + 1};
+}
+
+ResultSize sizeOfPower(const BigNumber& base, long long n)
+{
+    return toResultSize(powerBound(shapeOf(base), n));
+}
+
+// n! has floor(log10 n!) + 1 digits, from lgamma (with one digit for its
+// rounding); the last product of the tree holds one more, and a leaf's
+// product by an int puts 11 digits in front before trimming.
+ResultSize sizeOfFactorial(long long n)
+{
+    if (n <= 1) {
+        return toResultSize(kSmallResult);
+    }
+    const double log10Factorial = std::lgamma(static_cast<double>(n) + 1.0) / std::log(10.0);
+    const long long digits = static_cast<long long>(log10Factorial) + 2;
+    return ResultSize{digits + 12, digits};
+}
+
+ResultSize sizeOfRoot(const BigNumber& x, long long order)
+{
+    return toResultSize(rootBound(shapeOf(x), order));
+}
+
+// pi and e are parsed from "3." or "2." and g digits; Rand has g digits and
+// the exponent g - 1.
+ResultSize sizeOfGenerated()
+{
+    const long long precision = effectivePrecision();
+    return ResultSize{precision + 2, precision};
+}
+
+// The sum, then the quotient by the count with 1024 more places.
+ResultSize sizeOfAverage(const BigNumber* values, int count)
+{
+    const Span sum = sumSpan(values, count);
+    const Span mean{sum.top, sum.bottom - kQuotientExtraDigits};
+    return ResultSize{mean.digits(), mean.exponent()};
+}
+
+// m, each x - m and (x - m) * x, their running sum, its quotient by n - 1 with
+// 1024 more places, and the square root of that.
+ResultSize sizeOfStandardDeviation(const BigNumber* values, int count)
+{
+    if (count < 2) {
+        return toResultSize(kSmallResult);
+    }
+    const Span sum = sumSpan(values, count);
+    const Span mean{sum.top, sum.bottom - kQuotientExtraDigits};
+    long long longest = 1;
+    for (int i = 0; i < count; ++i) {
+        longest = larger(longest, values[i].length);
+    }
+    const Span difference{mean.top + 1, mean.bottom};
+    const long long productDigits = difference.digits() + longest;
+    const Span product{difference.top + sum.top + 1, difference.bottom + sum.bottom};
+    const Span total{larger(0, product.top) + decimalDigits(count), -larger(0, -product.bottom)};
+    const Span variance{total.top, total.bottom - kQuotientExtraDigits};
+    const Bound root = rootBound(Shape{variance.digits(), variance.exponent()}, 2);
+    return ResultSize{larger(larger(productDigits, variance.digits()), root.largest), root.exponent};
+}
