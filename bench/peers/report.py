@@ -1,0 +1,149 @@
+"""The table of tools/bench-compare.sh and the check of the speed issue's targets."""
+import statistics
+
+TARGET_SIZE = 10**6
+# workload -> (peer, largest allowed Sorvex time / peer time), at TARGET_SIZE.
+SPEED_TARGETS = {
+    "product": ("libmpdec", 1.0),
+    "quotient": ("libmpdec", 1.0),
+    "sqrt2": ("mpfr", 3.0),
+    "cbrt2": ("mpfr", 3.0),
+    "pi": ("mpfr", 3.0),
+    "e": ("mpfr", 3.0),
+    "factorial": ("gmp", 2.0),
+    "pow3": ("gmp", 3.0),
+}
+MEMORY_TARGET = ("product", 256)  # workload, MiB of Sorvex's peak resident memory at TARGET_SIZE
+
+COLUMNS = [("workload", 9), ("N", 7), ("side", 8), ("median s", 10), ("min s", 10), ("max s", 10),
+           ("Sorvex/peer", 12), ("peak MiB", 9), ("agree", 17), ("target at 10^6", 17), ("note", 0)]
+
+
+def format_size(n):
+    power = len(str(n)) - 1
+    lead = n // 10**power
+    if power < 3 or n % 10**power:
+        return str(n)
+    return ("" if lead == 1 else "%d*" % lead) + "10^%d" % power
+
+
+def format_row(values):
+    return "  ".join(str(value).ljust(width) for value, (_, width) in zip(values, COLUMNS)).rstrip()
+
+
+def header():
+    names = format_row([name for name, _ in COLUMNS])
+    return names + "\n" + "-" * len(names)
+
+
+def median(cell):
+    return statistics.median(cell.times) if cell.times else None
+
+
+def ratio(sorvex, peer, timeout):
+    """Sorvex's median over the peer's; a bound when one of them timed out."""
+    if sorvex is None or sorvex is peer:
+        return None, ""
+    if sorvex.status == "ok" and peer.status == "ok":
+        value = median(sorvex) / median(peer)
+        return value, "%.2fx" % value
+    if sorvex.status == "timeout" and peer.status == "ok":
+        return None, ">%.0fx" % (timeout / median(peer))
+    if sorvex.status == "ok" and peer.status == "timeout":
+        return None, "<%.2fx" % (median(sorvex) / timeout)
+    return None, ""
+
+
+def speed_verdict(group, sorvex, peer, timeout):
+    """(verdict, why) of a speed target, or None where the row has none."""
+    target = SPEED_TARGETS.get(group.workload)
+    if group.n != TARGET_SIZE or target is None or target[0] != peer.side.name:
+        return None
+    limit = target[1]
+    if sorvex is None:
+        return "unmeasured", "Sorvex not in this run"
+    if peer.status != "ok":
+        return "unmeasured", "%s %s" % (peer.side.label, peer.note or peer.status)
+    if sorvex.status == "skipped":
+        return "unmeasured", "Sorvex " + sorvex.note
+    if sorvex.status == "failed":
+        return "MISSED", "Sorvex failed: " + sorvex.note
+    if sorvex.status == "timeout":
+        if timeout / median(peer) > limit:
+            return "MISSED", "Sorvex timed out"
+        return "unmeasured", "Sorvex timed out before the target time; raise --timeout"
+    if not sorvex.agrees:
+        return "MISSED", "Sorvex's digits differ"
+    return ("met" if ratio(sorvex, peer, timeout)[0] <= limit else "MISSED"), ""
+
+
+def memory_verdict(group, sorvex):
+    """(verdict, why) of the memory target, or None where the row has none."""
+    workload, limit_mib = MEMORY_TARGET
+    if group.n != TARGET_SIZE or group.workload != workload:
+        return None
+    if sorvex is None:
+        return "unmeasured", "Sorvex not in this run"
+    within = sorvex.peak_kib is not None and sorvex.peak_kib / 1024 <= limit_mib
+    if sorvex.status != "ok" and (within or sorvex.peak_kib is None):
+        # A run cut short may not have reached its peak.
+        return "unmeasured", "Sorvex " + (sorvex.note or sorvex.status)
+    return ("met" if within else "MISSED"), ""
+
+
+def target_column(limit_text, verdict):
+    return "" if verdict is None else "%s %s" % (limit_text, verdict[0])
+
+
+def status_text(cell, timeout):
+    return {"timeout": "timeout>%gs" % timeout, "failed": "failed", "skipped": "skipped"}[cell.status]
+
+
+def rows(group, timeout):
+    """One line per side of a finished group (one workload at one size)."""
+    sorvex = group.cell("sorvex")
+    lines = []
+    for cell in group.cells:
+        if cell.status == "ok":
+            times = ["%.4f" % median(cell), "%.4f" % min(cell.times), "%.4f" % max(cell.times)]
+        else:
+            times = [status_text(cell, timeout), "", ""]
+        if cell is sorvex:
+            target = target_column("<=%d MiB" % MEMORY_TARGET[1], memory_verdict(group, cell))
+        else:
+            limit = SPEED_TARGETS.get(group.workload, ("", 0))[1]
+            target = target_column("<=%.1fx" % limit, speed_verdict(group, sorvex, cell, timeout))
+        peak = "%.1f" % (cell.peak_kib / 1024) if cell.peak_kib is not None else ""
+        lines.append(format_row([group.workload, format_size(group.n), cell.side.label] + times +
+                                [ratio(sorvex, cell, timeout)[1], peak, cell.agreement, target, cell.note]))
+    return "\n".join(lines)
+
+
+def targets_summary(groups, timeout):
+    """Every target of the issue: met, missed, or why it was not measured."""
+    at_target_size = {group.workload: group for group in groups if group.n == TARGET_SIZE}
+    lines = ["Targets at N = 10^6 (Sorvex's digits must agree for a speed target to count):"]
+    for workload, (peer_name, limit) in SPEED_TARGETS.items():
+        claim = "%-9s Sorvex <= %.1f x %s" % (workload, limit, peer_name)
+        group = at_target_size.get(workload)
+        peer = group.cell(peer_name) if group else None
+        if peer is None:
+            lines.append(summary_line(claim, "", ("unmeasured", "size, workload or peer not in this run")))
+        else:
+            sorvex = group.cell("sorvex")
+            verdict = speed_verdict(group, sorvex, peer, timeout)
+            lines.append(summary_line(claim, ratio(sorvex, peer, timeout)[1], verdict))
+    workload, limit_mib = MEMORY_TARGET
+    claim = "%-9s Sorvex peak memory <= %d MiB" % (workload, limit_mib)
+    group = at_target_size.get(workload)
+    if group is None:
+        lines.append(summary_line(claim, "", ("unmeasured", "size or workload not in this run")))
+    else:
+        sorvex = group.cell("sorvex")
+        peak = "%.0f MiB" % (sorvex.peak_kib / 1024) if sorvex and sorvex.peak_kib is not None else ""
+        lines.append(summary_line(claim, peak, memory_verdict(group, sorvex)))
+    return "\n".join(lines)
+
+
+def summary_line(claim, measured, verdict):
+    return ("  %-40s %-9s %-10s %s" % (claim, measured, verdict[0], verdict[1])).rstrip()

@@ -1,0 +1,163 @@
+// One timed workload of Sorvex's engine, the Sorvex side of tools/bench-compare.sh,
+// which runs the same workloads with other arbitrary-precision tools.
+//
+//   sorvex_workload WORKLOAD N RESULT_FILE [OPERAND_FILE_A OPERAND_FILE_B]
+//
+// The clock (steady_clock, inside this process) covers the computation and the
+// rendering of the result as plain decimal text; reading the operands before and
+// writing the text to RESULT_FILE after are outside it. Prints "seconds=<elapsed>".
+// The inexact workloads run with g_precision = N.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "generators/generators.h"
+#include "number/big_number.h"
+#include "number/settings.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What a workload gets: its size, its operands (read only for those that take
+// two) and where its result goes.
+struct Job {
+    int n = 0;
+    const char* resultPath = nullptr;
+    BigNumber a;
+    BigNumber b;
+};
+
+// Stops the clock first, then writes the result text and the elapsed time.
+void finish(const Job& job, Clock::time_point start, const char* text)
+{
+    const std::chrono::duration<double> elapsed = Clock::now() - start;
+    std::FILE* file = std::fopen(job.resultPath, "w");
+    if (file == nullptr || std::fputs(text, file) < 0 || std::fclose(file) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", job.resultPath);
+        std::exit(1);
+    }
+    std::printf("seconds=%.6f\n", elapsed.count());
+}
+
+// A workload whose result is a number: time it together with its rendering.
+template <typename Compute>
+void timeNumber(const Job& job, Compute compute)
+{
+    const auto start = Clock::now();
+    BigNumber result = compute();
+    finish(job, start, result.toText());
+}
+
+// A generated constant arrives as text already.
+void timeConstant(const Job& job, char* (*compute)())
+{
+    const auto start = Clock::now();
+    const std::unique_ptr<char[]> text(compute());
+    finish(job, start, text.get());
+}
+
+void product(const Job& job) { timeNumber(job, [&] { return job.a.times(job.b); }); }
+void quotient(const Job& job) { timeNumber(job, [&] { return job.a.dividedBy(job.b); }); }
+void reciprocalOfSeven(const Job& job) { timeNumber(job, [] { return BigNumber(7).reciprocal(); }); }
+void squareRootOfTwo(const Job& job) { timeNumber(job, [] { return BigNumber(2).squareRoot(); }); }
+void cubeRootOfTwo(const Job& job) { timeNumber(job, [] { return BigNumber(2).nthRoot(3); }); }
+void pi(const Job& job) { timeConstant(job, computePi); }
+void e(const Job& job) { timeConstant(job, computeE); }
+void factorial(const Job& job) { timeNumber(job, [&] { return BigNumber(job.n).factorial(); }); }
+void powerOfThree(const Job& job) { timeNumber(job, [&] { return BigNumber(3).integerPower(job.n); }); }
+
+struct Workload {
+    const char* name;
+    bool takesOperands;
+    void (*run)(const Job&);
+};
+
+// The names tools/bench-compare.sh uses for every side.
+constexpr Workload kWorkloads[] = {
+    {"product", true, product},
+    {"quotient", true, quotient},
+    {"recip7", false, reciprocalOfSeven},
+    {"sqrt2", false, squareRootOfTwo},
+    {"cbrt2", false, cubeRootOfTwo},
+    {"pi", false, pi},
+    {"e", false, e},
+    {"factorial", false, factorial},
+    {"pow3", false, powerOfThree},
+};
+
+const Workload* findWorkload(const char* name)
+{
+    for (const Workload& workload : kWorkloads) {
+        if (std::strcmp(workload.name, name) == 0) {
+            return &workload;
+        }
+    }
+    return nullptr;
+}
+
+// An operand file holds one number as decimal text; surrounding white space is ignored.
+bool readOperand(const char* path, BigNumber& operand)
+{
+    std::ifstream file(path);
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    if (!file || first == std::string::npos) {
+        return false;
+    }
+    text = text.substr(first, last - first + 1);
+    if (!isNumberText(text.c_str())) {
+        return false;
+    }
+    operand.assign(BigNumber(text.c_str()));
+    return true;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: sorvex_workload WORKLOAD N RESULT_FILE [OPERAND_FILE_A OPERAND_FILE_B]\n"
+                         "workloads:");
+    for (const Workload& workload : kWorkloads) {
+        std::fprintf(stderr, " %s%s", workload.name, workload.takesOperands ? " (with operands)" : "");
+    }
+    std::fprintf(stderr, "\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        return usage();
+    }
+    const Workload* workload = findWorkload(argv[1]);
+    char* end = nullptr;
+    const long n = std::strtol(argv[2], &end, 10);
+    const bool sizeValid = *end == '\0' && n >= 1 && n <= std::numeric_limits<int>::max();
+    if (workload == nullptr || !sizeValid || argc != (workload->takesOperands ? 6 : 4)) {
+        return usage();
+    }
+
+    Job job;
+    job.n = static_cast<int>(n);
+    job.resultPath = argv[3];
+    if (workload->takesOperands && !(readOperand(argv[4], job.a) && readOperand(argv[5], job.b))) {
+        std::fprintf(stderr, "cannot read the operands %s and %s\n", argv[4], argv[5]);
+        return 1;
+    }
+    g_precision = job.n;
+    // Every digit of every result in plain form: no result here comes near this many digits.
+    g_displayDigits = std::numeric_limits<int>::max();
+    g_scientific = 0;
+    workload->run(job);
+    return 0;
+}
