@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "number/division_by_int.h"
+#include "number/newton_schedule.h"
 #include "number/settings.h"
 
 namespace {
@@ -57,12 +59,6 @@ namespace {
 // Bounds are capped here, far above every limit, so that sums of a few of
 // them stay within 64 bits.
 constexpr long long kBoundCap = 1000000000000000LL;  // digits, 10^15
-
-// Digits a quotient by a machine int keeps after its dividend's last digit.
-constexpr long long kQuotientExtraDigits = 1024;  // digits
-
-// Digits the Newton estimates keep beyond their target.
-constexpr long long kGuardDigits = 10;  // digits
 
 // Orders of larger magnitude do not fit the int that nthRoot takes; the
 // engine gives 0 for the one that reaches it (the most negative int).
@@ -126,10 +122,10 @@ ResultSize toResultSize(const Bound& bound)
     return ResultSize{bound.largest, bound.exponent};
 }
 
-// P = g + n + |e| + 1 for a precision g.
+// P for an operand at a precision g; its parts are capped, so the sum stays far within 64 bits.
 long long newtonTarget(const Shape& operand, long long precision)
 {
-    return cappedSum(cappedSum(precision, operand.digits), operand.exponent + 1);
+    return NewtonSchedule::targetFor(operand.digits, operand.exponent, precision);
 }
 
 // The estimate X keeps P + 10 digits and the residual reaches down to
@@ -138,7 +134,7 @@ long long newtonTarget(const Shape& operand, long long precision)
 // or up to 2P + 20 when it came out exact, and its exponent is -e or -e - 1.
 Bound reciprocalBound(const Shape& a, long long precision = effectivePrecision())
 {
-    const long long estimate = cappedSum(2 * newtonTarget(a, precision), 2 * kGuardDigits);
+    const long long estimate = cappedSum(2 * newtonTarget(a, precision), 2 * NewtonSchedule::kGuardDigits);
     return Bound{cappedSum(estimate, a.digits), estimate, a.exponent + 1};
 }
 
@@ -163,12 +159,12 @@ Bound powerBound(const Shape& base, long long n)
 }
 
 // The inverse-root estimate y keeps P + 10 digits and the residual reaches
-// down to 10^-(P+9); c = 1/k is made at the larger of g and P/2. The step
-// y + y*(c*r) then spans at most
-// 2P + 19 + c's digits - c's exponent places, c's exponent being at least -10
-// for any int order. Each pass forms y^k and x*y^k (and puts up to k zeros in
-// front of it for 1 - x*y^k); the result x*y^(k-1) has an exponent within
-// |e|/k + 1. A negative order adds the reciprocal of the root.
+// down to 10^-(P+9). With c = 1/k made at stepFactorPrecision(P) (c = 0.5 for
+// the square root), the step y + y*(c*r) spans at most
+// 2P + 19 + (c's digits) - (c's exponent) places, and c's exponent is at
+// least -10 for any int order. Each pass forms y^k and x*y^k, with up to k
+// zeros put in front of the latter for 1 - x*y^k. The root x*y^(k-1) has an
+// exponent within |e|/k + 1; a negative order adds the reciprocal of the root.
 Bound rootBound(const Shape& x, long long order)
 {
     const long long k = magnitude(order);
@@ -182,10 +178,9 @@ Bound rootBound(const Shape& x, long long order)
     Bound factor{1, 1, 1};  // c = 0.5 for the square root
     if (order != 2) {
         const long long orderDigits = decimalDigits(k);
-        const long long precision = larger(effectivePrecision(), (target + 1) / 2);
-        factor = reciprocalBound(Shape{orderDigits, orderDigits - 1}, precision);
+        factor = reciprocalBound(Shape{orderDigits, orderDigits - 1}, stepFactorPrecision(target));
     }
-    const long long estimate = cappedSum(2 * target, 2 * kGuardDigits + 9 + factor.digits);
+    const long long estimate = cappedSum(2 * target, 2 * NewtonSchedule::kGuardDigits + 9 + factor.digits);
     const long long residual = cappedSum(cappedSum(cappedProduct(k, estimate), x.digits), k);
     const Shape root{cappedSum(cappedProduct(k - 1, estimate), x.digits), x.exponent / k + 1};
     const long long largest = larger(larger(residual, factor.largest), estimate);

@@ -1,0 +1,34 @@
+#include "number/division_by_int.h"
+
+#include "number/big_number.h"
+#include "number/zero_form.h"
+
+// Long division, cut (not rounded) kQuotientExtraDigits places after this
+// number's last digit. The remainder is held in 64 bits, so every divisor of
+// the int range works, the most negative one included; a divisor of 0 gives
+// 0, as the reciprocal of 0 does. A zero quotient is never negative.
+BigNumber BigNumber::dividedByInt(int divisor) const
+{
+    if (divisor == 0) {
+        return g_zero;
+    }
+    const long long magnitude = divisor < 0 ? -static_cast<long long>(divisor) : divisor;
+    BigNumber quotient(*this);
+    quotient.appendZeros(kQuotientExtraDigits);
+    long long remainder = 0;
+    for (int i = 0; i < quotient.length; ++i) {
+        const long long current = static_cast<long long>(quotient.digits[i]) + remainder;
+        const long long digit = current / magnitude;
+        quotient.digits[i] = static_cast<double>(digit);
+        remainder = (current - digit * magnitude) * 10;
+    }
+    quotient.trim();
+    quotient.negative = !isZeroForm(quotient) && ((divisor < 0) != (negative != 0)) ? 1 : 0;
+    return quotient;
+}
+
+BigNumber& BigNumber::divideByInt(int divisor)
+{
+    assign(dividedByInt(divisor));
+    return *this;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// A quotient by a machine int is cut this many places after the dividend's
+// last digit, whatever g_precision is.
+constexpr int kQuotientExtraDigits = 1024;  // digits
