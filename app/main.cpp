@@ -1,0 +1,29 @@
+// Sorvex's entry point: the main window, its ArgumentList and the message loop.
+#include <windows.h>
+
+#include "app/instance.h"
+#include "app/main_dialog.h"
+#include "resources/resource_ids.h"
+#include "stack/argument_list.h"
+
+HINSTANCE g_instance = nullptr;
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    g_instance = instance;
+    HWND window = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
+    if (!window)
+        return 1;
+    // A pointer-sized slot: GWL_USERDATA would cut a 64-bit address to 32 bits.
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ArgumentList(window)));
+    // The fields' own change notifications set g_precision and g_displayDigits.
+    SetDlgItemTextA(window, IDC_PRECISION, "1024");
+    SetDlgItemTextA(window, IDC_DISPLAY, "25");
+
+    // IsDialogMessageA delivers the messages of the window and its controls and does
+    // the keyboard handling: Tab, Return for "Enter", Esc as IDCANCEL (ignored).
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0)
+        IsDialogMessageA(window, &message);
+    return static_cast<int>(message.wParam);
+}

@@ -1,0 +1,103 @@
+#include "app/main_dialog.h"
+
+#include "app/about_dialog.h"
+#include "app/instance.h"
+#include "resources/resource_ids.h"
+#include "stack/argument_list.h"
+
+namespace {
+
+// The main window's commands that run on its ArgumentList, by control id. "Sum",
+// "Avg", "stddev" and "Data" belong to the Data window and are not here yet.
+struct StackCommand {
+    int controlId;
+    void (ArgumentList::*run)();
+};
+
+constexpr StackCommand kStackCommands[] = {
+    {IDC_ARGUMENT_LIST, &ArgumentList::showSelectedArgument},
+    {IDC_PLUS, &ArgumentList::applyPlus},
+    {IDC_PRECISION, &ArgumentList::readPrecision},
+    {IDC_SCIENTIFIC, &ArgumentList::toggleScientific},
+    {IDC_MINUS, &ArgumentList::applyMinus},
+    {IDC_POWER, &ArgumentList::applyPower},
+    {IDC_ROOT, &ArgumentList::applyRoot},
+    {IDC_TIMES, &ArgumentList::applyTimes},
+    {IDC_DIVIDE, &ArgumentList::applyDivide},
+    {IDC_SQUARE, &ArgumentList::applySquare},
+    {IDC_SQUARE_ROOT, &ArgumentList::applySquareRoot},
+    {IDC_FACTORIAL, &ArgumentList::applyFactorial},
+    {IDC_RECIPROCAL, &ArgumentList::applyReciprocal},
+    {IDC_PI, &ArgumentList::pushPi},
+    {IDC_E, &ArgumentList::pushE},
+    {IDC_ENTER, &ArgumentList::enterArgument},
+    {IDC_DELETE, &ArgumentList::deleteArgument},
+    {IDC_COPY, &ArgumentList::copyArgument},
+    {IDC_RANDOM, &ArgumentList::pushRandom},
+    {IDC_DISPLAY, &ArgumentList::readDisplayDigits},
+};
+
+ArgumentList* attachedList(HWND window)
+{
+    return reinterpret_cast<ArgumentList*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+void setIcons(HWND window)
+{
+    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconA(g_instance, MAKEINTRESOURCEA(IDI_SORVEX))));
+    SendMessageA(window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(LoadIconA(g_instance, MAKEINTRESOURCEA(IDI_SORVEX_SMALL))));
+}
+
+// The notification code is not looked at: every notification of a control runs its
+// command, so the settings fields are read again as the user types.
+INT_PTR runCommand(HWND window, int id)
+{
+    if (id == IDM_ABOUT) {
+        DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_ABOUT), window, aboutDialogProc, 0);
+        return TRUE;
+    }
+    if (id == IDM_EXIT) {
+        EndDialog(window, 0);
+        PostQuitMessage(0);
+        return TRUE;
+    }
+    ArgumentList* list = attachedList(window);
+    if (!list)
+        return FALSE;
+    for (const StackCommand& command : kStackCommands) {
+        if (command.controlId == id) {
+            (list->*command.run)();
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+// The window itself stays; the loop ends and the program with it. The user data is
+// cleared first, so a command still on its way finds no list.
+void closeMainWindow(HWND window)
+{
+    ArgumentList* list = attachedList(window);
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    delete list;
+    PostQuitMessage(0);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        setIcons(window);
+        return TRUE;
+    case WM_COMMAND:
+        return runCommand(window, LOWORD(wParam));
+    case WM_CLOSE:
+        closeMainWindow(window);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Resource and control ids of Sorvex, shared by the resource script and the code.
+// Plain #defines, since the resource compiler reads this file too.
+
+// Dialogs, menu and icons.
+#define IDD_MAIN 129
+#define IDI_SORVEX 131
+#define IDM_MAIN 132
+#define IDD_ABOUT 133
+#define IDI_SORVEX_SMALL 136
+
+// Menu commands.
+#define IDM_ABOUT 104
+#define IDM_EXIT 105
+
+// Controls of the main window.
+#define IDC_ARGUMENT 1000
+#define IDC_ARGUMENT_LIST 1001
+#define IDC_PLUS 1002
+#define IDC_PRECISION 1003
+#define IDC_SCIENTIFIC 1004
+#define IDC_LAST_ARGUMENT 1005
+#define IDC_MINUS 1006
+#define IDC_POWER 1007
+#define IDC_ROOT 1008
+#define IDC_SUM 1009
+#define IDC_TIMES 1010
+#define IDC_DIVIDE 1011
+#define IDC_SQUARE 1012
+#define IDC_SQUARE_ROOT 1013
+#define IDC_AVERAGE 1014
+#define IDC_FACTORIAL 1015
+#define IDC_RECIPROCAL 1016
+#define IDC_PI 1017
+#define IDC_E 1018
+#define IDC_STANDARD_DEVIATION 1019
+#define IDC_ENTER 1020
+#define IDC_DELETE 1021
+#define IDC_COPY 1022
+#define IDC_RANDOM 1023
+#define IDC_DATA 1024
+#define IDC_DISPLAY 1025
+
+// Labels and the About box's icon have no id of their own.
+#define IDC_NONE (-1)

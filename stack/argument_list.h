@@ -1,0 +1,60 @@
+#pragma once
+
+#include "number/big_number.h"
+#include "stack/window_services.h"
+
+class DataWindow;
+
+// Controller of the main window. It owns the argument stack, bottom first, and keeps
+// the "Argument List" box showing one row per argument in the same order: row i shows
+// the rendering of arguments[i] as it was when the row was added or last refreshed.
+// Commands that shrink the stack only lower count; the elements behind it stay in the
+// array until the next push replaces the array.
+class ArgumentList {
+public:
+    BigNumber* arguments;     // the stack, bottom first; at least count elements; owned
+    int count;                // arguments on the stack
+    WindowHandle mainDialog;  // the main window
+    WindowHandle dataDialog;  // the Data window while it is open, else null
+    DataWindow* dataWindow;   // the Data window's controller, once it has opened
+
+    explicit ArgumentList(WindowHandle mainDialog);
+    virtual ~ArgumentList();
+    ArgumentList(const ArgumentList&) = delete;
+    ArgumentList& operator=(const ArgumentList&) = delete;
+
+    // Grows the stack by one with value on top and appends its row.
+    // "Last Argument" is left alone.
+    void push(BigNumber value);
+    // Renders every row anew with the current display settings.
+    void refreshList();
+
+    // The stack's own commands (stack_commands.cpp).
+    void enterArgument();
+    void deleteArgument();
+    void copyArgument();
+    void showSelectedArgument();
+
+    // The settings of the main window (app/settings_commands.cpp).
+    void readPrecision();
+    void readDisplayDigits();
+    void toggleScientific();
+
+    // Operators: the result replaces their operands on top of the stack and is shown
+    // in "Last Argument" (operator_commands.cpp).
+    void applyPlus();
+    void applyMinus();
+    void applyTimes();
+    void applyDivide();
+    void applyPower();
+    void applyRoot();
+    void applySquare();
+    void applySquareRoot();
+    void applyFactorial();
+    void applyReciprocal();
+
+    // Generators: push a new value (generator_commands.cpp).
+    void pushPi();
+    void pushE();
+    void pushRandom();
+};

@@ -1,0 +1,152 @@
+#include "stack/operand_checks.h"
+
+#include "number/result_size.h"
+
+namespace {
+
+const char kDivisionByZero[] = "Division by zero";
+const char kRootOfNegative[] = "Root of a negative number";
+const char kNotWhole[] = "Not a whole number";
+const char kFactorialOfNegative[] = "Factorial of a negative number";
+const char kTooLarge[] = "Result too large";
+
+// The exponents, orders and factorial arguments the engine takes as machine ints
+// stay below this power of ten.
+constexpr int kIntegerOperandDigits = 9;  // digits
+
+const char* refuseIfTooLarge(const ResultSize& size)
+{
+    return size.fits() ? nullptr : kTooLarge;
+}
+
+// Index of the first nonzero digit, or length when there is none. A stack entry may
+// be untrimmed, so every test below goes by value rather than by form.
+int firstNonzeroDigit(const BigNumber& x)
+{
+    int i = 0;
+    while (i < x.length && x.digits[i] == 0.0)
+        ++i;
+    return i;
+}
+
+bool isZero(const BigNumber& x)
+{
+    return firstNonzeroDigit(x) == x.length;
+}
+
+bool isNegative(const BigNumber& x)
+{
+    return x.negative && !isZero(x);
+}
+
+// No nonzero digit behind the decimal point: 2, 2.0 and an untrimmed 20 with a zero
+// digit after the point all count as whole.
+bool isWhole(const BigNumber& x)
+{
+    long long firstFraction = static_cast<long long>(x.exponent) + 1;
+    for (long long i = firstFraction < 0 ? 0 : firstFraction; i < x.length; ++i)
+        if (x.digits[i] != 0.0)
+            return false;
+    return true;
+}
+
+// For a whole x: whether its magnitude reaches 10^9, where the engine's ints end.
+bool isBeyondIntegerOperands(const BigNumber& x)
+{
+    int first = firstNonzeroDigit(x);
+    return first < x.length && static_cast<long long>(x.exponent) - first >= kIntegerOperandDigits;
+}
+
+// The refusals shared by every integer operand, in the order the user would want to
+// hear them: a fraction first, then a size beyond what the engine takes.
+const char* refuseIntegerOperand(const BigNumber& operand)
+{
+    if (!isWhole(operand))
+        return kNotWhole;
+    if (isBeyondIntegerOperands(operand))
+        return kTooLarge;
+    return nullptr;
+}
+
+}  // namespace
+
+int wholeValue(const BigNumber& operand)
+{
+    BigNumber trimmed(operand);
+    trimmed.trim();
+    return trimmed.toInt();
+}
+
+const char* refuseSum(const BigNumber& a, const BigNumber& b)
+{
+    return refuseIfTooLarge(sizeOfSum(a, b));
+}
+
+const char* refuseProduct(const BigNumber& a, const BigNumber& b)
+{
+    return refuseIfTooLarge(sizeOfProduct(a, b));
+}
+
+const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor)
+{
+    if (isZero(divisor))
+        return kDivisionByZero;
+    return refuseIfTooLarge(sizeOfQuotient(dividend, divisor));
+}
+
+const char* refusePower(const BigNumber& base, const BigNumber& exponent)
+{
+    if (const char* refusal = refuseIntegerOperand(exponent))
+        return refusal;
+    int n = wholeValue(exponent);
+    if (n < 0 && isZero(base))
+        return kDivisionByZero;
+    return refuseIfTooLarge(sizeOfPower(base, n));
+}
+
+const char* refuseRoot(const BigNumber& x, const BigNumber& order)
+{
+    if (const char* refusal = refuseIntegerOperand(order))
+        return refusal;
+    int n = wholeValue(order);
+    if (n == 0 || (n < 0 && isZero(x)))
+        return kDivisionByZero;
+    if (n % 2 == 0 && isNegative(x))
+        return kRootOfNegative;
+    return refuseIfTooLarge(sizeOfRoot(x, n));
+}
+
+const char* refuseSquare(const BigNumber& x)
+{
+    return refuseIfTooLarge(sizeOfSquare(x));
+}
+
+const char* refuseSquareRoot(const BigNumber& x)
+{
+    if (isNegative(x))
+        return kRootOfNegative;
+    return refuseIfTooLarge(sizeOfRoot(x, 2));
+}
+
+const char* refuseFactorial(const BigNumber& n)
+{
+    if (!isWhole(n))
+        return kNotWhole;
+    if (isNegative(n))
+        return kFactorialOfNegative;
+    if (isBeyondIntegerOperands(n))
+        return kTooLarge;
+    return refuseIfTooLarge(sizeOfFactorial(wholeValue(n)));
+}
+
+const char* refuseReciprocal(const BigNumber& x)
+{
+    if (isZero(x))
+        return kDivisionByZero;
+    return refuseIfTooLarge(sizeOfReciprocal(x));
+}
+
+const char* refuseGenerated()
+{
+    return refuseIfTooLarge(sizeOfGenerated());
+}

@@ -1,0 +1,41 @@
+// The stack's own commands: "Enter", "Delete", "Copy" and the selection of a row.
+#include <vector>
+
+#include "resources/resource_ids.h"
+#include "stack/argument_list.h"
+
+void ArgumentList::enterArgument()
+{
+    int length = fieldTextLength(mainDialog, IDC_ARGUMENT);
+    std::vector<char> text(length + 1);
+    readFieldText(mainDialog, IDC_ARGUMENT, text.data(), length + 1);
+    if (isNumberText(text.data()))
+        push(BigNumber(text.data()));
+    else
+        showError(mainDialog, "Invalid Number");
+    // Selected, the text is replaced by whatever the user types next.
+    selectAllFieldText(mainDialog, IDC_ARGUMENT);
+}
+
+void ArgumentList::deleteArgument()
+{
+    if (count == 0)
+        return;
+    deleteListRow(mainDialog, IDC_ARGUMENT_LIST, count - 1);
+    count -= 1;
+}
+
+void ArgumentList::copyArgument()
+{
+    if (count == 0)
+        return;
+    push(arguments[count - 1]);
+}
+
+void ArgumentList::showSelectedArgument()
+{
+    int row = selectedListRow(mainDialog, IDC_ARGUMENT_LIST);
+    if (row < 0)
+        return;
+    setFieldText(mainDialog, IDC_LAST_ARGUMENT, arguments[row].toText());
+}

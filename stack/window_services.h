@@ -1,0 +1,32 @@
+#pragma once
+
+// What the commands ask of the windows, in the program's own terms. app/ implements
+// these with the Win32 API; the stack tests link an in-memory stand-in instead, so the
+// commands build and run without Windows.
+
+// A window. This is the type behind Windows' own HWND, so app/ passes its handles as
+// they are, while this header needs no Windows header.
+struct HWND__;
+using WindowHandle = HWND__*;
+
+// List boxes, unsorted: a new row goes to the end, a deleted row's followers move up.
+void appendListRow(WindowHandle dialog, int listId, const char* text);
+void deleteListRow(WindowHandle dialog, int listId, int row);
+int selectedListRow(WindowHandle dialog, int listId);  // negative when no row is selected
+// While many rows change, the list is drawn once at the end rather than after each.
+void holdListDrawing(WindowHandle dialog, int listId);
+void releaseListDrawing(WindowHandle dialog, int listId);
+
+// Edit fields. readFieldText stores at most size - 1 characters and a NUL.
+int fieldTextLength(WindowHandle dialog, int fieldId);
+void readFieldText(WindowHandle dialog, int fieldId, char* buffer, int size);
+void setFieldText(WindowHandle dialog, int fieldId, const char* text);
+void selectAllFieldText(WindowHandle dialog, int fieldId);
+
+// A modal message owned by `owner`, with the caption "Error!" and an OK button only.
+// It returns when the user has closed it.
+void showError(WindowHandle owner, const char* message);
+
+// The cursor a command shows while it works, and the one it leaves behind.
+void showWaitCursor();
+void showArrowCursor();

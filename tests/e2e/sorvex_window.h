@@ -1,0 +1,67 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What an "Error!" box showed: empty when none came.
+struct ErrorBox {
+    std::string text;
+    std::vector<std::string> buttons;  // texts of its visible buttons
+};
+
+// A running Sorvex.exe and its main window, driven from this process the way a user
+// would: text set and typed into fields, buttons clicked, keys pressed, rows read.
+// Every wait polls with a deadline; nothing relies on a fixed pause.
+class SorvexWindow {
+public:
+    SorvexWindow();   // starts Sorvex.exe from this program's folder and waits for its window
+    ~SorvexWindow();  // ends the process if it still runs, unless detached
+    SorvexWindow(const SorvexWindow&) = delete;
+    SorvexWindow& operator=(const SorvexWindow&) = delete;
+
+    void detach() { detached = true; }  // leaves the program running at the end
+    HWND window() const { return main; }
+    HWND control(int id) const;
+    double startSeconds() const { return secondsToWindow; }
+
+    // Text of a window or control, read as wide characters (they cross processes intact).
+    static std::string textOf(HWND window);
+    std::string text(int id) const { return textOf(control(id)); }
+    void setText(int id, const std::string& text);
+    std::vector<std::string> rows() const;
+
+    // Posts the characters to a field as typed keys and waits until they have arrived.
+    void type(int id, const std::string& characters);
+    // Posts a key press to a control; IsDialogMessage of the target's loop handles it.
+    void pressKey(int id, int virtualKey);
+    // Clicks a button. Returns what the "Error!" box owned by the main window that the
+    // click brought up showed, after closing it with its OK button.
+    ErrorBox click(int id);
+    // Posts a menu command (not waited for).
+    void postMenuCommand(int id);
+    // Clicks a row of the "Argument List" box.
+    void clickRow(int row);
+    // Returns once every message posted to the program so far has been handled.
+    void flush();
+
+    // The process's exit code once it has ended, or -1 when it has not within the time.
+    int waitForExit(DWORD timeoutMilliseconds);
+
+    // A window of the program of the given caption owned by the main window, or null.
+    HWND ownedWindow(const char* caption) const;
+
+    // Polls until the condition holds; false when the time ran out first.
+    static bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds);
+
+private:
+    PROCESS_INFORMATION process{};
+    HWND main = nullptr;
+    double secondsToWindow = 0;
+    unsigned flushMarker = 0;
+    bool detached = false;
+};
+
+ErrorBox readErrorBox(HWND box);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "number/settings.h"
+#include "resources/resource_ids.h"
+#include "stack/argument_list.h"
+#include "stack/window_services_stand_in.h"
+
+using Command = void (ArgumentList::*)();
+
+// An ArgumentList on the stand-in main window, with the settings at their defaults.
+class StackTest : public ::testing::Test {
+protected:
+    StackTest()
+    {
+        resetStandInWindow();
+        g_precision = 1024;
+        g_displayDigits = 25;
+        g_scientific = 0;
+    }
+
+    ~StackTest() override
+    {
+        EXPECT_EQ(window().misaddressedCalls, 0) << "a command reached another window";
+    }
+
+    StandInWindow& window() { return standInWindow(); }
+
+    // Types text into "Argument" and presses "Enter".
+    void enter(const std::string& text)
+    {
+        window().fieldText[IDC_ARGUMENT] = text;
+        list.enterArgument();
+    }
+
+    void enterAll(const std::vector<std::string>& texts)
+    {
+        for (const std::string& text : texts)
+            enter(text);
+    }
+
+    // Deletes every argument and forgets what the window recorded.
+    void clearStack()
+    {
+        while (list.count > 0)
+            list.deleteArgument();
+        resetStandInWindow();
+    }
+
+    std::vector<std::string>& rows() { return window().rows[IDC_ARGUMENT_LIST]; }
+    std::string& lastArgument() { return window().fieldText[IDC_LAST_ARGUMENT]; }
+
+    // The arguments as they render now, bottom first.
+    std::vector<std::string> renderedStack()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list.count; ++i)
+            texts.push_back(list.arguments[i].toText());
+        return texts;
+    }
+
+    ArgumentList list{standInHandle()};
+};
