@@ -14,8 +14,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     HWND window = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
     if (!window)
         return 1;
+    ArgumentList* list = new ArgumentList(window);
     // A pointer-sized slot: GWL_USERDATA would cut a 64-bit address to 32 bits.
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new ArgumentList(window)));
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(list));
     // The fields' own change notifications set g_precision and g_displayDigits.
     SetDlgItemTextA(window, IDC_PRECISION, "1024");
     SetDlgItemTextA(window, IDC_DISPLAY, "25");
@@ -25,5 +26,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0)
         IsDialogMessageA(window, &message);
+
+    // The close box has let go of the list already, File > Exit has not. With no list,
+    // the window turns away what the Data thread still sends, and that thread ends
+    // before the list, and before the global numbers after WinMain returns.
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    list->endDataWindow();
+    delete list;
     return static_cast<int>(message.wParam);
 }

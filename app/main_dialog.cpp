@@ -2,13 +2,13 @@
 
 #include "app/about_dialog.h"
 #include "app/instance.h"
+#include "datawindow/data_requests.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 
 namespace {
 
-// The main window's commands that run on its ArgumentList, by control id. "Sum",
-// "Avg", "stddev" and "Data" belong to the Data window and are not here yet.
+// The main window's commands that run on its ArgumentList, by control id.
 struct StackCommand {
     int controlId;
     void (ArgumentList::*run)();
@@ -22,18 +22,22 @@ constexpr StackCommand kStackCommands[] = {
     {IDC_MINUS, &ArgumentList::applyMinus},
     {IDC_POWER, &ArgumentList::applyPower},
     {IDC_ROOT, &ArgumentList::applyRoot},
+    {IDC_SUM, &ArgumentList::pushSum},
     {IDC_TIMES, &ArgumentList::applyTimes},
     {IDC_DIVIDE, &ArgumentList::applyDivide},
     {IDC_SQUARE, &ArgumentList::applySquare},
     {IDC_SQUARE_ROOT, &ArgumentList::applySquareRoot},
+    {IDC_AVERAGE, &ArgumentList::pushAverage},
     {IDC_FACTORIAL, &ArgumentList::applyFactorial},
     {IDC_RECIPROCAL, &ArgumentList::applyReciprocal},
     {IDC_PI, &ArgumentList::pushPi},
     {IDC_E, &ArgumentList::pushE},
+    {IDC_STANDARD_DEVIATION, &ArgumentList::pushStandardDeviation},
     {IDC_ENTER, &ArgumentList::enterArgument},
     {IDC_DELETE, &ArgumentList::deleteArgument},
     {IDC_COPY, &ArgumentList::copyArgument},
     {IDC_RANDOM, &ArgumentList::pushRandom},
+    {IDC_DATA, &ArgumentList::openDataWindow},
     {IDC_DISPLAY, &ArgumentList::readDisplayDigits},
 };
 
@@ -74,19 +78,28 @@ INT_PTR runCommand(HWND window, int id)
     return FALSE;
 }
 
-// The window itself stays; the loop ends and the program with it. The user data is
-// cleared first, so a command still on its way finds no list.
+// The window lets go of its list, so a command still on its way finds none; the list
+// itself goes when the loop has ended (WinMain), after the Data window's thread: a
+// command below this one may still be using it. The window itself stays.
 void closeMainWindow(HWND window)
 {
-    ArgumentList* list = attachedList(window);
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-    delete list;
     PostQuitMessage(0);
+}
+
+// Sent by the Data thread, which waits for the answer; it reaches the thread through
+// the dialog's message result.
+INT_PTR runRequest(HWND window, WPARAM request, LPARAM dataDialog)
+{
+    bool done = runDataRequest(attachedList(window), static_cast<DataRequest>(request),
+                               reinterpret_cast<HWND>(dataDialog));
+    SetWindowLongPtrA(window, DWLP_MSGRESULT, done ? 1 : 0);
+    return TRUE;
 }
 
 }  // namespace
 
-INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -97,6 +110,8 @@ INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CLOSE:
         closeMainWindow(window);
         return TRUE;
+    case kDataRequestMessage:
+        return runRequest(window, wParam, lParam);
     default:
         return FALSE;
     }

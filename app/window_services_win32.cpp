@@ -1,6 +1,12 @@
 // The window services on the Win32 API, ANSI entry points.
 #include <windows.h>
 
+#include "app/data_dialog.h"
+#include "app/instance.h"
+#include "app/main_dialog.h"
+#include "datawindow/data_requests.h"
+#include "datawindow/data_thread.h"
+#include "resources/resource_ids.h"
 #include "stack/window_services.h"
 
 void appendListRow(WindowHandle dialog, int listId, const char* text)
@@ -66,4 +72,92 @@ void showWaitCursor()
 void showArrowCursor()
 {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+}
+
+void enableControl(WindowHandle dialog, int controlId, bool enabled)
+{
+    EnableWindow(GetDlgItem(dialog, controlId), enabled ? TRUE : FALSE);
+}
+
+void bringToFront(WindowHandle window)
+{
+    SetForegroundWindow(window);
+}
+
+namespace {
+
+// The Data thread, from its start until the main thread has seen it end. Only the
+// main thread reads or writes it.
+HANDLE dataThread = nullptr;
+
+// Without news, the wait looks at the thread's messages again after this long.
+constexpr DWORD kDataThreadPollInterval = 100;  // ms
+
+DWORD WINAPI dataThreadEntry(void* mainDialog)
+{
+    return static_cast<DWORD>(dataThreadMain(static_cast<HWND>(mainDialog)));
+}
+
+// The Data thread may be waiting in a request it sent to the main window; waiting for
+// it without handling that request would never end. So the requests sent meanwhile
+// are carried out, and nothing else: posted messages stay for the loop.
+void waitForDataThread()
+{
+    for (;;) {
+        DWORD woken = MsgWaitForMultipleObjects(1, &dataThread, FALSE, kDataThreadPollInterval, QS_SENDMESSAGE);
+        if (woken != WAIT_OBJECT_0 + 1 && woken != WAIT_TIMEOUT)
+            break;
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    CloseHandle(dataThread);
+    dataThread = nullptr;
+}
+
+}  // namespace
+
+bool startDataThread(WindowHandle mainDialog)
+{
+    if (dataThread)
+        waitForDataThread();
+    dataThread = CreateThread(nullptr, 0, dataThreadEntry, mainDialog, 0, nullptr);
+    return dataThread != nullptr;
+}
+
+void stopDataThread(WindowHandle dataDialog)
+{
+    if (!dataThread)
+        return;
+    if (dataDialog)
+        PostMessageA(dataDialog, WM_CLOSE, 0, 0);
+    waitForDataThread();
+}
+
+// The main window's handle goes with it, for the window to send its commands to.
+WindowHandle createDataDialog(WindowHandle mainDialog)
+{
+    return CreateDialogParamA(g_instance, MAKEINTRESOURCEA(IDD_DATA), nullptr, dataDialogProc,
+                              reinterpret_cast<LPARAM>(mainDialog));
+}
+
+// As on the main thread, IsDialogMessageA alone delivers the messages and does the
+// keyboard handling: Return for "Retrieve", Esc as IDCANCEL (ignored).
+void runDataDialog(WindowHandle dataDialog)
+{
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0)
+        IsDialogMessageA(dataDialog, &message);
+}
+
+void destroyDataDialog(WindowHandle dataDialog)
+{
+    DestroyWindow(dataDialog);
+}
+
+// While it waits, the Data thread handles the messages the main thread sends to its
+// window (the rows of its list), so a request that adds rows cannot hold both threads.
+bool sendDataRequest(WindowHandle mainDialog, DataRequest request, WindowHandle dataDialog)
+{
+    return SendMessageA(mainDialog, kDataRequestMessage, static_cast<WPARAM>(request),
+                        reinterpret_cast<LPARAM>(dataDialog)) != 0;
 }

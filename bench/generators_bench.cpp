@@ -29,5 +29,7 @@ void BM_E(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Pi)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_E)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+// Which method runs at each size follows kPiSplittingPlaces (pi.h) and
+// kESplittingPlaces (e.h).
+BENCHMARK(BM_Pi)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_E)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
-// Products and squares of random numbers of 10^3 to 10^6 digits.
+// Products, squares and products by a machine int of random numbers of 10^3
+// to 10^6 digits.
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +50,20 @@ void squareBench(benchmark::State& state)
     }
 }
 
+// The largest nine-digit factor: the most a factor tree packs into one int.
+void multiplyByIntBench(benchmark::State& state)
+{
+    std::mt19937 random(kSeed);
+    const BigNumber a = randomOperand(static_cast<int>(state.range(0)), random);
+    for (auto _ : state) {
+        BigNumber product(a);
+        product.multiplyByInt(999999999);
+        benchmark::DoNotOptimize(product.digits);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(timesBench)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(squareBench)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(multiplyByIntBench)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);

@@ -1,113 +1,198 @@
+#include "fft/carry.h"
 #include "fft/fft_engine.h"
 #include "fft/residue_check.h"
 
+#include <algorithm>
 #include <cmath>
 
-// Why a margin of 0.2 is safe: the sums are integers, and the measured error
-// of this transform stays near 1e-7 at most at every length the engine uses
-// (1.2e-7 for two million nines squared at kMaxTransformPoints). A result
-// within 0.2 of integers everywhere is thus far inside its error budget; one
-// that is not is remade by the exact path. An error so large that a value
-// lands near the wrong integer, which the margin alone could not see, is
-// caught by the residue check.
+// Exactness of the transform, and why 0.2 is a safe margin.
+//
+// The digits are taken k to a coefficient (base 10^k), and a product of up to
+// 2 * points coefficients comes from three transforms of `points` complex
+// points (two for a square). Each of its sums is an integer of at most
+// min(cx, cy) * (10^k - 1)^2 for operands of cx and cy coefficients. The
+// error of a computed sum grows with the size of the operands' coefficients
+// and with their count, and is largest for all-nines operands, whose sums are
+// the largest possible. Measured on all-nines squares and products, as the
+// largest distance of any sum from its integer:
+//   4 digits: 0.023 at 2^18 points (two operands of 10^6 digits) and at most
+//             0.055 at 2^19 points, the most that kFourDigitLimit allows;
+//   3 digits: 0.0005 at 2^20 points, just past kFourDigitLimit, and 0.0015
+//             at kMaxTransformPoints.
+// Random operands stay near a quarter of that. So the worst case stays below
+// a quarter of kRoundingMargin at every length: a result within 0.2 of
+// integers everywhere is far inside its error budget, and one that is not is
+// remade by the exact path. An error so large that a sum lands near the
+// wrong integer, which the margin alone could not see, is caught by the
+// residue check.
 
-double* FftEngine::convolve(const double* x, int nx, const double* y, int ny)
+namespace {
+
+// Products of at most this many digits take four digits a coefficient, longer
+// ones three.
+constexpr long long kFourDigitLimit = 4194304;  // digits of a product, 2^22
+
+// Adding and subtracting 1.5 x 2^52 rounds a double of magnitude below 2^51
+// to the nearest integer, without a call to floor.
+constexpr double kRoundingShift = 6755399441055744.0;
+
+double nearestInteger(double value)
+{
+    return (value + kRoundingShift) - kRoundingShift;
+}
+
+// The coefficient of 10^(k*m) of the digits x (most significant first): the
+// k digits that end m*k places before x's last one, or 0 past its first.
+double coefficient(const double* x, int n, int k, long long m)
+{
+    const long long end = n - m * k;
+    double value = 0.0;
+    for (long long i = end > k ? end - k : 0; i < end; ++i) {
+        value = value * 10.0 + x[i];
+    }
+    return value;
+}
+
+Complex times(Complex a, Complex b)
+{
+    return Complex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+int decimalDigits(int value)
+{
+    int digits = 1;
+    for (; value >= 10; value /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+}  // namespace
+
+int digitsPerCoefficient(long long count)
+{
+    return count <= kFourDigitLimit ? 4 : 3;
+}
+
+double* FftEngine::convolve(const double* x, int nx, const double* y, int ny, int& length)
+{
+    return product(x, nx, y, ny, false, length);
+}
+
+double* FftEngine::convolveSelf(const double* x, int n, int& length)
+{
+    return product(x, n, x, n, true, length);
+}
+
+double* FftEngine::product(const double* x, int nx, const double* y, int ny, bool square, int& length)
 {
     const long long count = static_cast<long long>(nx) + ny;
-    double* out = new double[count];
-    if (count <= kMaxTransformPoints) {
-        if (spectralProduct(x, nx, y, ny, out) &&
-            residueMatches(x, nx, y, ny, out, static_cast<int>(count))) {
-            return out;
+    const int k = digitsPerCoefficient(count);
+    const int points = transformPoints(count);
+    if (points > kMaxTransformPoints) {
+        return convolveInPieces(x, nx, y, ny, length);
+    }
+    if (spectralProduct(x, nx, y, ny, square, k, points)) {
+        double* digits = coefficientDigits(points, k, count, length);
+        if (residueMatches(x, nx, y, ny, digits, length)) {
+            return digits;
         }
-        ++exactFallbacks;
+        delete[] digits;
     }
-    convolveInPieces(x, nx, y, ny, out);
-    return out;
+    ++exactFallbacks;
+    return convolveInPieces(x, nx, y, ny, length);
 }
 
-double* FftEngine::convolveSelf(const double* x, int n)
+// buffer[j] = (c[j] + i c[j + points]) * e^(2 pi i j / (4 points)), c the
+// coefficients of x. The weights turn the cyclic convolution of the
+// transform into the product modulo t^points - i, whose real and imaginary
+// parts are the low and high halves of a product of 2 * points coefficients.
+void FftEngine::loadWeighted(Complex* buffer, const double* x, int nx, int k, int points)
 {
-    const long long count = 2LL * n;
-    double* out = new double[count];
-    if (count <= kMaxTransformPoints) {
-        if (spectralSquare(x, n, out) && residueMatches(x, n, x, n, out, static_cast<int>(count))) {
-            return out;
-        }
-        ++exactFallbacks;
-    }
-    convolveInPieces(x, n, x, n, out);
-    return out;
-}
-
-// work[i] = (x[n-1-i], 0) for i < n, zeros up to `points`: the least
-// significant digit goes first, as the transform's index 0.
-void FftEngine::loadReversed(const double* x, int n, int points)
-{
-    for (int i = 0; i < n; ++i) {
-        work[i] = Complex{x[n - 1 - i], 0.0};
-    }
-    for (int i = n; i < points; ++i) {
-        work[i] = Complex{0.0, 0.0};
+    const Complex* weights = roots + 2 * points;
+    for (int j = 0; j < points; ++j) {
+        const Complex pair{coefficient(x, nx, k, j), coefficient(x, nx, k, j + points)};
+        buffer[j] = times(pair, weights[j]);
     }
 }
 
-// Three transforms of the smallest power of two >= nx + ny points; true when
-// every rounded sum was within roundingMargin of its integer.
-bool FftEngine::spectralProduct(const double* x, int nx, const double* y, int ny, double* out)
+// Leaves the product's sums (of coefficients of k digits, through transforms
+// of `points`), rounded, in spectrumA: sum m in the real part of point m,
+// sum points + m in its imaginary part. True when every one was within
+// roundingMargin of its integer.
+bool FftEngine::spectralProduct(const double* x, int nx, const double* y, int ny, bool square, int k,
+                                int points)
 {
-    const int points = transformPoints(static_cast<long long>(nx) + ny);
     if (points > size) {
         resize(points);
     }
-    loadReversed(x, nx, points);
-    transform(work, spectrumA, points, 1, +1);
-    loadReversed(y, ny, points);
-    transform(work, spectrumB, points, 1, +1);
-    for (int k = 0; k < points; ++k) {
-        const Complex a = spectrumA[k];
-        const Complex b = spectrumB[k];
-        spectrumA[k] = Complex{b.re * a.re - b.im * a.im, b.re * a.im + b.im * a.re};
+    loadWeighted(spectrumA, x, nx, k, points);
+    transform(spectrumA, points, +1);
+    const Complex* other = spectrumA;
+    if (!square) {
+        loadWeighted(spectrumB, y, ny, k, points);
+        transform(spectrumB, points, +1);
+        other = spectrumB;
     }
-    transform(spectrumA, work, points, 1, -1);
-    return roundSums(points, nx + ny, out);
+    for (int j = 0; j < points; ++j) {
+        spectrumA[j] = times(spectrumA[j], other[j]);
+    }
+    transform(spectrumA, points, -1);
+    return roundSums(points);
 }
 
-// As spectralProduct for x with itself: two transforms.
-bool FftEngine::spectralSquare(const double* x, int n, double* out)
+// Removes the weights and the factor `points` from the inverse transform and
+// rounds every sum to its integer, in place. The error is measured over every
+// point, the ones past the product included (they should be 0), and kept in
+// largestRoundingError.
+bool FftEngine::roundSums(int points)
 {
-    const int points = transformPoints(2LL * n);
-    if (points > size) {
-        resize(points);
-    }
-    loadReversed(x, n, points);
-    transform(work, spectrumA, points, 1, +1);
-    for (int k = 0; k < points; ++k) {
-        const Complex a = spectrumA[k];
-        spectrumA[k] = Complex{a.re * a.re - a.im * a.im, a.re * a.im + a.im * a.re};
-    }
-    transform(spectrumA, work, points, 1, -1);
-    return roundSums(points, 2 * n, out);
-}
-
-// Scales the inverse transform in `work` by 1/points and rounds each sum to
-// the nearest integer into out, most significant first, out[0] = 0. The
-// error is measured over every point, the ones past the sums included (they
-// should be 0), and kept in largestRoundingError.
-bool FftEngine::roundSums(int points, int count, double* out)
-{
-    const double inverse = 1.0 / points;
+    const Complex* weights = roots + 2 * points;
+    const double scale = 1.0 / points;
     double largest = 0.0;
     for (int j = 0; j < points; ++j) {
-        const double value = work[j].re * inverse;
-        const double rounded = std::floor(value + 0.5);
-        const double error = std::fabs(value - rounded);
-        largest = error > largest ? error : largest;
-        if (j < count - 1) {
-            out[count - 1 - j] = rounded;
-        }
+        const Complex unweighted{weights[j].re * scale, -weights[j].im * scale};
+        const Complex value = times(spectrumA[j], unweighted);
+        const Complex rounded{nearestInteger(value.re), nearestInteger(value.im)};
+        const double error = std::max(std::fabs(value.re - rounded.re), std::fabs(value.im - rounded.im));
+        largest = std::max(largest, error);
+        spectrumA[j] = rounded;
     }
-    out[0] = 0.0;
     largestRoundingError = largest;
     return largest <= roundingMargin;
+}
+
+// The digits of the rounded sums in spectrumA, carried in base 10^k, from
+// the first nonzero one. A product of `count` digits has at most
+// ceil(count / k) sums; the rest are 0 when they are right, and so is the
+// carry out of the last of them. Wrong sums there change no digit of the
+// result, and wrong sums anywhere else change its value, which the residue
+// check then rejects.
+double* FftEngine::coefficientDigits(int points, int k, long long count, int& length)
+{
+    Complex* sums = spectrumA;
+    const auto sum = [sums, points](int m) -> double& {
+        return m < points ? sums[m].re : sums[m - points].im;
+    };
+    const int sumCount = static_cast<int>((count + k - 1) / k);
+    if (k == 4) {
+        carryInBase<10000>(sum, sumCount);
+    } else {
+        carryInBase<1000>(sum, sumCount);
+    }
+    int top = sumCount - 1;
+    while (top > 0 && sum(top) == 0.0) {
+        --top;
+    }
+    length = top * k + decimalDigits(static_cast<int>(sum(top)));
+    double* digits = new double[length];
+    int place = length;
+    for (int m = 0; m <= top; ++m) {
+        int value = static_cast<int>(sum(m));
+        for (int t = 0; t < k && place > 0; ++t) {
+            digits[--place] = value % 10;
+            value /= 10;
+        }
+    }
+    return digits;
 }

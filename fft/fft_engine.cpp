@@ -4,93 +4,158 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kHalfPi = 1.5707963267948966;
+
+// Blocks of at most this many points are transformed level by level while
+// they sit in the cache; larger ones are halved first (depth first).
+constexpr int kCachePoints = 4096;  // complex points, 64 KiB
+
+// One radix-2 step of the forward transform (decimation in frequency) on a
+// block of 2*half points: the sums and the twisted differences become the
+// two half-length problems.
+void splitBlock(Complex* a, int half, const Complex* twiddles)
+{
+    for (int j = 0; j < half; ++j) {
+        const Complex u = a[j];
+        const Complex v = a[j + half];
+        const Complex w = twiddles[j];
+        const double dre = u.re - v.re;
+        const double dim = u.im - v.im;
+        a[j] = Complex{u.re + v.re, u.im + v.im};
+        a[j + half] = Complex{dre * w.re - dim * w.im, dre * w.im + dim * w.re};
+    }
+}
+
+// The step that undoes splitBlock, times two (decimation in time, with the
+// conjugate twiddles).
+void mergeBlock(Complex* a, int half, const Complex* twiddles)
+{
+    for (int j = 0; j < half; ++j) {
+        const Complex u = a[j];
+        const Complex v = a[j + half];
+        const Complex w = twiddles[j];
+        const Complex t{v.re * w.re + v.im * w.im, v.im * w.re - v.re * w.im};
+        a[j] = Complex{u.re + t.re, u.im + t.im};
+        a[j + half] = Complex{u.re - t.re, u.im - t.im};
+    }
+}
 
 }  // namespace
 
+// A product of `count` digits has at most ceil(count / k) coefficients of k
+// digits (ceil(nx/k) + ceil(ny/k) - 1 <= ceil((nx+ny)/k)), and each complex
+// point carries two of them.
 int transformPoints(long long count)
 {
-    int points = 2;
-    while (points < count) {
+    const int k = digitsPerCoefficient(count);
+    const long long coefficients = (count + k - 1) / k;
+    int points = 1;
+    while (2LL * points < coefficients) {
         points *= 2;
     }
     return points;
 }
 
+// The buffers are zeroed when they are made, so that their memory is
+// committed while the engine is built rather than in its first product.
 FftEngine::FftEngine(int points)
     : size(points),
-      work(new Complex[points]),
-      spectrumA(new Complex[points]),
-      spectrumB(new Complex[points]),
-      twiddles(new Complex[points / 2]),
+      spectrumA(new Complex[points]()),
+      spectrumB(new Complex[points]()),
+      roots(new Complex[3 * points]),
       roundingMargin(kRoundingMargin),
       largestRoundingError(0.0),
       exactFallbacks(0)
 {
-    fillTwiddles();
+    fillRoots();
 }
 
 FftEngine::~FftEngine()
 {
-    delete[] work;
     delete[] spectrumA;
     delete[] spectrumB;
-    delete[] twiddles;
+    delete[] roots;
 }
 
 // Grows the buffers to `points`; the old ones go first, so growth never
 // holds both sizes at once. Called only when a transform needs more points.
 void FftEngine::resize(int points)
 {
-    delete[] work;
     delete[] spectrumA;
     delete[] spectrumB;
-    delete[] twiddles;
+    delete[] roots;
     size = points;
-    work = new Complex[points];
-    spectrumA = new Complex[points];
-    spectrumB = new Complex[points];
-    twiddles = new Complex[points / 2];
-    fillTwiddles();
+    spectrumA = new Complex[points]();
+    spectrumB = new Complex[points]();
+    roots = new Complex[3 * points];
+    fillRoots();
 }
 
-// Each root is computed directly from its own angle, so its error is a few
-// units in the last place, not an error accumulated over the table.
-void FftEngine::fillTwiddles()
+// The top level (L = 4 * size, a quarter circle) is computed, and only its
+// first octant from sin and cos, each root from its own angle, so its error
+// is a few units in the last place, not one accumulated over the table; the
+// other octant and every lower level are exact copies of those values.
+void FftEngine::fillRoots()
 {
-    const double step = kTwoPi / size;
-    for (int k = 0; 2 * k < size; ++k) {
-        const double angle = k * step;
-        twiddles[k].re = std::cos(angle);
-        twiddles[k].im = std::sin(angle);
+    Complex* top = roots + 2 * size;
+    const double step = kHalfPi / size;
+    for (int j = 0; 2 * j <= size; ++j) {
+        top[j] = Complex{std::cos(j * step), std::sin(j * step)};
+    }
+    for (int j = size / 2 + 1; j < size; ++j) {
+        top[j] = Complex{top[size - j].im, top[size - j].re};
+    }
+    for (int level = 2; level <= 2 * size; level *= 2) {
+        const int stride = 4 * size / level;
+        Complex* entries = roots + level / 2;
+        for (int j = 0; j < level / 4; ++j) {
+            entries[j] = top[j * stride];
+            entries[j + level / 4] = Complex{-top[j * stride].im, top[j * stride].re};  // times i
+        }
+    }
+    roots[1] = Complex{1.0, 0.0};  // level 2: its one root, which the quarter split misses
+}
+
+// direction +1: data[k] becomes sum over j < n of data[j] * e^(2 pi i j k / n),
+// in bit-reversed order of k. direction -1: the inverse, from bit-reversed
+// order back to natural order, times n. The product of two spectra does not
+// care about their order, so no reordering pass is needed. n is a power of
+// two, 1 <= n <= size.
+void FftEngine::transform(Complex* data, int n, int direction)
+{
+    if (direction > 0) {
+        forwardLevels(data, n);
+    } else {
+        inverseLevels(data, n);
     }
 }
 
-// out[k] = sum over j < n of in[j*stride] * e^(sign*2*pi*i*j*k/n), unscaled;
-// n a power of two, 2 <= n <= size. Recursive radix-2 decimation in time:
-// reading the input with a stride and writing the halves contiguously gives
-// natural order without a bit-reversal pass. Smaller transforms stride
-// through the one twiddle table (step size/n).
-void FftEngine::transform(const Complex* in, Complex* out, int n, int stride, int sign)
+void FftEngine::forwardLevels(Complex* data, int n)
 {
-    if (n == 2) {
-        const Complex a = in[0];
-        const Complex b = in[stride];
-        out[0] = Complex{a.re + b.re, a.im + b.im};
-        out[1] = Complex{a.re - b.re, a.im - b.im};
+    if (n > kCachePoints) {
+        splitBlock(data, n / 2, roots + n / 2);
+        forwardLevels(data, n / 2);
+        forwardLevels(data + n / 2, n / 2);
         return;
     }
-    const int half = n / 2;
-    transform(in, out, half, 2 * stride, sign);
-    transform(in + stride, out + half, half, 2 * stride, sign);
-    const int step = size / n;
-    for (int i = 0; i < half; ++i) {
-        const Complex w = twiddles[i * step];
-        const double wim = sign * w.im;
-        const Complex e = out[i];
-        const Complex o = out[half + i];
-        const Complex t{w.re * o.re - wim * o.im, w.re * o.im + wim * o.re};
-        out[half + i] = Complex{e.re - t.re, e.im - t.im};
-        out[i] = Complex{e.re + t.re, e.im + t.im};
+    for (int half = n / 2; half >= 1; half /= 2) {
+        for (int start = 0; start < n; start += 2 * half) {
+            splitBlock(data + start, half, roots + half);
+        }
+    }
+}
+
+void FftEngine::inverseLevels(Complex* data, int n)
+{
+    if (n > kCachePoints) {
+        inverseLevels(data, n / 2);
+        inverseLevels(data + n / 2, n / 2);
+        mergeBlock(data, n / 2, roots + n / 2);
+        return;
+    }
+    for (int half = 1; half < n; half *= 2) {
+        for (int start = 0; start < n; start += 2 * half) {
+            mergeBlock(data + start, half, roots + half);
+        }
     }
 }

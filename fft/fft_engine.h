@@ -6,38 +6,43 @@ struct Complex {
     double im;
 };
 
-// Points the engine starts with, and the most one transform ever uses:
-// longer products are taken in pieces that fit (about 56 bytes a point).
-constexpr int kStartPoints = 1048576;       // points, 2^20
-constexpr int kMaxTransformPoints = 4194304;  // points, 2^22
+// Complex points the engine starts with, and the most one transform ever
+// uses: longer products are taken in pieces that fit. A point carries two
+// coefficients of up to four decimal digits each, so the start holds a
+// product of two million digits; the buffers take 80 bytes a point.
+constexpr int kStartPoints = 262144;          // complex points, 2^18
+constexpr int kMaxTransformPoints = 2097152;  // complex points, 2^21
 
 // A rounded convolution sum further than this from its nearest integer means
 // the floating-point error may have grown near one half; the product is then
-// computed again by the exact path.
+// computed again by the exact path (convolution.cpp says why 0.2).
 constexpr double kRoundingMargin = 0.2;
 
-// Integer convolution of decimal digit arrays through a complex FFT in double
-// precision. One instance, g_fft, serves every product of the program; its
-// buffers are shared state, so it is for one thread at a time.
+// Products of decimal digit arrays through a complex FFT in double precision.
+// One instance, g_fft, serves every product of the program; its buffers are
+// shared state, so it is for one thread at a time.
 //
 // Exactness: every result is checked before it is returned. The largest
 // distance of a transformed sum from its nearest integer must stay within
-// `roundingMargin`, and the sums, read as a number in base 10, must agree
-// with the product of the operands modulo a prime. A result that fails
-// either test is made again by splitting the longer operand into pieces,
-// each convolved and checked the same way, down to schoolbook products of
-// short pieces, which are exact in doubles. So no wrong sum is ever returned.
+// `roundingMargin`, and the product's digits must agree with the product of
+// the operands modulo a prime. A result that fails either test is made again
+// by splitting the longer operand into pieces, each multiplied and checked
+// the same way, down to schoolbook products of short pieces, which are exact
+// in doubles. So no wrong digit is ever returned.
 class FftEngine {
 public:
-    int size;            // points the buffers hold; a power of two
-    Complex* work;       // an operand before its transform; the inverse transform's result
-    Complex* spectrumA;  // spectrum of the first operand, then the pointwise product
-    Complex* spectrumB;  // spectrum of the second operand
-    Complex* twiddles;   // size/2 roots of unity: cos and sin of 2*pi*k/size
+    int size;            // complex points the buffers hold; a power of two
+    Complex* spectrumA;  // the first operand, its spectrum, the product's spectrum, the product
+    Complex* spectrumB;  // the second operand and its spectrum
+    // Roots of unity, level by level: roots[L/2 + j] = e^(2 pi i j / L) for
+    // every power of two L <= 4 * size and j < min(L/2, size), so 3 * size
+    // entries. A transform of n points reads its twiddles at [n/2, n) and
+    // its weights e^(2 pi i j / (4n)), j < n, at [2n, 3n), both contiguous.
+    Complex* roots;
 
     double roundingMargin;        // kRoundingMargin; tests may lower it to force the exact path
-    double largestRoundingError;  // of the last transform-based convolution
-    long long exactFallbacks;     // convolutions remade by the exact path so far
+    double largestRoundingError;  // of the last transform-based product
+    long long exactFallbacks;     // products remade by the exact path so far
 
     explicit FftEngine(int points);
     ~FftEngine();
@@ -45,25 +50,36 @@ public:
     FftEngine& operator=(const FftEngine&) = delete;
 
     void resize(int points);
-    void transform(const Complex* in, Complex* out, int n, int stride, int sign);
+    void transform(Complex* data, int n, int direction);
 
-    // out[k] = sum of x[i]*y[l] over i + l = k - 1, for k = 1 .. nx+ny-1, and
-    // out[0] = 0 (room for the final carry). Digits most significant first,
-    // nx, ny >= 1. Returns a new array of nx + ny doubles owned by the caller.
-    double* convolve(const double* x, int nx, const double* y, int ny);
-    // The same for x with itself: a new array of 2n doubles.
-    double* convolveSelf(const double* x, int n);
+    // The digits (0..9, most significant first) of the product of x and y
+    // read as integers, from its first nonzero digit on; a zero product is
+    // one digit 0. Operands most significant first, nx, ny >= 1; `length`
+    // receives the count, at most nx + ny. Returns a new array of exactly
+    // that many digits, owned by the caller.
+    double* convolve(const double* x, int nx, const double* y, int ny, int& length);
+    // The same for x times itself.
+    double* convolveSelf(const double* x, int n, int& length);
 
 private:
-    void fillTwiddles();
-    void loadReversed(const double* x, int n, int points);
-    bool spectralProduct(const double* x, int nx, const double* y, int ny, double* out);
-    bool spectralSquare(const double* x, int n, double* out);
-    bool roundSums(int points, int count, double* out);
-    void convolveInPieces(const double* x, int nx, const double* y, int ny, double* out);
+    void fillRoots();
+    void forwardLevels(Complex* data, int n);
+    void inverseLevels(Complex* data, int n);
+    double* product(const double* x, int nx, const double* y, int ny, bool square, int& length);
+    void loadWeighted(Complex* buffer, const double* x, int nx, int digitsPerCoefficient, int points);
+    bool spectralProduct(const double* x, int nx, const double* y, int ny, bool square,
+                         int digitsPerCoefficient, int points);
+    bool roundSums(int points);
+    double* coefficientDigits(int points, int digitsPerCoefficient, long long count, int& length);
+    double* convolveInPieces(const double* x, int nx, const double* y, int ny, int& length);
 };
 
-// Points a product of nx + ny digits needs: the smallest power of two >= nx + ny, at least 2.
+// Decimal digits each transform coefficient holds for a product of `count`
+// digits: as many as the rounding error allows (convolution.cpp).
+int digitsPerCoefficient(long long count);
+
+// Complex points a product of `count` digits needs: the smallest power of two
+// that holds its coefficients, two a point, at least 1.
 int transformPoints(long long count);
 
 extern FftEngine g_fft;

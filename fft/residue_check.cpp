@@ -4,26 +4,34 @@ namespace {
 
 constexpr long long kPrime = 2147483647;  // 2^31 - 1
 
-// Value of the base-10 numeral `values` (most significant first) modulo
-// kPrime. Values may exceed 9 and may be negative (a wrongly rounded sum);
-// each is below 2^53 in magnitude.
-long long residue(const double* values, int count)
+// Digits are taken eight at a time: a residue below 2^31 times 10^8 and a
+// group of eight digits stay far inside 64 bits.
+constexpr int kGroupDigits = 8;                 // digits
+constexpr long long kGroupScale = 100000000;   // 10^kGroupDigits
+
+// Value of the base-10 numeral `digits` (most significant first) modulo kPrime.
+long long residue(const double* digits, int count)
 {
     long long r = 0;
-    for (int i = 0; i < count; ++i) {
-        long long value = static_cast<long long>(values[i]) % kPrime;
-        r = (r * 10 + value) % kPrime;
-        if (r < 0) {
-            r += kPrime;
-        }
+    int i = 0;
+    for (; i < count % kGroupDigits; ++i) {
+        r = r * 10 + static_cast<long long>(digits[i]);
     }
-    return r;
+    for (; i < count; i += kGroupDigits) {
+        long long group = 0;
+        for (int t = 0; t < kGroupDigits; ++t) {
+            group = group * 10 + static_cast<long long>(digits[i + t]);
+        }
+        r = (r % kPrime) * kGroupScale + group;
+    }
+    r %= kPrime;
+    return r < 0 ? r + kPrime : r;
 }
 
 }  // namespace
 
 bool residueMatches(const double* x, int nx, const double* y, int ny,
-                    const double* sums, int count)
+                    const double* digits, int count)
 {
-    return residue(x, nx) * residue(y, ny) % kPrime == residue(sums, count);
+    return residue(x, nx) * residue(y, ny) % kPrime == residue(digits, count);
 }

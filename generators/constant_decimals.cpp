@@ -2,8 +2,7 @@
 
 namespace {
 
-constexpr int kDigitsPerLimb = 4;
-constexpr int kDigitScale[kDigitsPerLimb + 1] = {1, 10, 100, 1000, 10000};
+constexpr int kDigitScale[kLimbDigits + 1] = {1, 10, 100, 1000, 10000};
 
 // The value of `count` units of the last limb.
 FixedPoint lastLimbUnits(long long count)
@@ -20,17 +19,17 @@ FixedPoint lastLimbUnits(long long count)
 // True when a and b agree in limb 0 and in their first `places` decimals.
 bool sameCut(const FixedPoint& a, const FixedPoint& b, int places)
 {
-    int wholeLimbs = places / kDigitsPerLimb;
+    int wholeLimbs = places / kLimbDigits;
     for (int i = 0; i <= wholeLimbs; ++i) {
         if (a.limbs[i] != b.limbs[i]) {
             return false;
         }
     }
-    int partialDigits = places % kDigitsPerLimb;  // leading digits of the next limb
+    int partialDigits = places % kLimbDigits;  // leading digits of the next limb
     if (partialDigits == 0) {
         return true;
     }
-    int scale = kDigitScale[kDigitsPerLimb - partialDigits];
+    int scale = kDigitScale[kLimbDigits - partialDigits];
     return a.limbs[wholeLimbs + 1] / scale == b.limbs[wholeLimbs + 1] / scale;
 }
 
@@ -51,8 +50,8 @@ char* cutText(const FixedPoint& value, int places)
     text[0] = static_cast<char>('0' + value.limbs[0]);
     text[1] = '.';
     for (int i = 0; i < places; ++i) {
-        int limb = value.limbs[1 + i / kDigitsPerLimb];
-        int scale = kDigitScale[kDigitsPerLimb - 1 - i % kDigitsPerLimb];
+        int limb = value.limbs[1 + i / kLimbDigits];
+        int scale = kDigitScale[kLimbDigits - 1 - i % kLimbDigits];
         text[2 + i] = static_cast<char>('0' + limb / scale % 10);
     }
     text[places + 2] = '\0';
@@ -64,7 +63,7 @@ char* cutText(const FixedPoint& value, int places)
 // so the next attempt may change g_limbCount.
 char* attemptCut(const SeriesConstant& constant, int places, int guardLimbs)
 {
-    int decimalLimbs = (places + kDigitsPerLimb - 1) / kDigitsPerLimb;
+    int decimalLimbs = (places + kLimbDigits - 1) / kLimbDigits;
     g_limbCount = 1 + decimalLimbs + guardLimbs;
     FixedPoint value = constant.sum();
     return cutIsDecided(value, constant.errorBound(), places) ? cutText(value, places) : nullptr;

@@ -8,9 +8,11 @@ struct SeriesConstant {
     long long (*errorBound)();    // |sum() - constant| < this many units of the last limb
 };
 
-// Limbs carried beyond the last decimal shown, at the first attempt. The error
-// bound of pi at a million places, about 3 x 10^7 units, takes two; with the
-// third the cut stays open only where four or five 9s or 0s follow it.
+// Limbs carried beyond the last decimal shown, at the first attempt. The
+// largest error bound the generators meet, pi's series just below the switch
+// to binary splitting (about 7 x 10^3 units), takes one; with three the cut
+// stays open only where eight 9s or 0s follow it, and with the splitting's
+// bound of 2 units only where eleven do.
 constexpr int kGuardLimbs = 3;  // limbs
 
 // "d." and the true first `places` decimals of the constant, cut (not rounded),

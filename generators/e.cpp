@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "generators/e_splitting.h"
 #include "generators/generators.h"
 #include "number/settings.h"
 
@@ -44,5 +45,7 @@ const SeriesConstant kESeries = {eSum, eErrorBound};
 
 char* computeE()
 {
-    return constantDecimals(kESeries, effectivePrecision(), kGuardLimbs);
+    const int places = effectivePrecision();
+    const SeriesConstant& method = places < kESplittingPlaces ? kESeries : kESplitting;
+    return constantDecimals(method, places, kGuardLimbs);
 }

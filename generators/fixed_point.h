@@ -5,6 +5,7 @@
 extern int g_limbCount;
 
 constexpr int kLimbBase = 10000;  // four decimal digits per limb
+constexpr int kLimbDigits = 4;     // decimal digits per limb
 
 // A fixed-point number of g_limbCount base-10000 limbs: limb 0 is the integer
 // part, limb i (i >= 1) the i-th group of four decimals after the point.

@@ -2,6 +2,7 @@
 
 #include "generators/arctangent.h"
 #include "generators/generators.h"
+#include "generators/pi_chudnovsky.h"
 #include "number/settings.h"
 
 namespace {
@@ -26,5 +27,7 @@ const SeriesConstant kPiSeries = {piSum, piErrorBound};
 
 char* computePi()
 {
-    return constantDecimals(kPiSeries, effectivePrecision(), kGuardLimbs);
+    const int places = effectivePrecision();
+    const SeriesConstant& method = places < kPiSplittingPlaces ? kPiSeries : kPiChudnovsky;
+    return constantDecimals(method, places, kGuardLimbs);
 }

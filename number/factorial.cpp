@@ -1,32 +1,86 @@
+#include <vector>
+
 #include "number/big_number.h"
+#include "number/factor_tree.h"
+#include "number/short_operand.h"
 
 namespace {
 
-// Ranges up to this many factors are multiplied one machine int at a time;
-// longer ones are halved so the big products meet operands of like size.
-constexpr int kLeafFactors = 64;  // factors
-
-// b x (b - 1) x ... x (a + 1), one linear pass per factor.
-BigNumber leafProduct(int a, int b)
+// The primes up to n, n >= 2, by the sieve of Eratosthenes.
+std::vector<int> primesUpTo(int n)
 {
-    BigNumber product(b);
-    for (int factor = b - 1; factor > a; --factor) {
-        product.multiplyByInt(factor);
+    std::vector<char> composite(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int> primes;
+    for (long long p = 2; p <= n; ++p) {
+        if (composite[p]) {
+            continue;
+        }
+        primes.push_back(static_cast<int>(p));
+        for (long long multiple = p * p; multiple <= n; multiple += p) {
+            composite[multiple] = 1;
+        }
     }
-    return product;
+    return primes;
+}
+
+// The power of the prime p in n!: n/p + n/p^2 + ... (Legendre).
+int exponentInFactorial(int n, int p)
+{
+    int exponent = 0;
+    for (long long power = p; power <= n; power *= p) {
+        exponent += static_cast<int>(n / power);
+    }
+    return exponent;
+}
+
+// primesByBit[j]: the primes whose power in n! has bit j set.
+std::vector<std::vector<int>> primesByBit(int n)
+{
+    std::vector<std::vector<int>> byBit;
+    for (const int p : primesUpTo(n)) {
+        const int exponent = exponentInFactorial(n, p);
+        for (int bit = 0; (exponent >> bit) != 0; ++bit) {
+            if (byBit.size() <= static_cast<std::size_t>(bit)) {
+                byBit.emplace_back();
+            }
+            if ((exponent >> bit) & 1) {
+                byBit[bit].push_back(p);
+            }
+        }
+    }
+    return byBit;
 }
 
 // The product of a range of positive factors, 0 <= a < b.
 BigNumber positiveRangeProduct(int a, int b)
 {
-    const int count = b - a;
-    if (count <= kLeafFactors) {
-        return leafProduct(a, b);
+    std::vector<int> factors;
+    factors.reserve(static_cast<std::size_t>(b - a));
+    for (int factor = b; factor > a; --factor) {
+        factors.push_back(factor);
     }
-    const int middle = a + count / 2;  // (a + b) / 2, without overflowing an int
-    const BigNumber upper = positiveRangeProduct(middle, b);
-    const BigNumber lower = positiveRangeProduct(a, middle);
-    return lower.times(upper);
+    return productOfFactors(factors);
+}
+
+// n! for n >= 2 as Q0 x (Q1 x (Q2 x ...)^2)^2, where Qj is the product of
+// the primes whose power in n! has bit j set: every prime comes in once per
+// one bit of its power, and the numbers 1..n themselves are never
+// multiplied, so the large products are few, about two at each size. Each
+// step forms R x (R x Qj) rather than R^2 x Qj: the first product is about
+// half as long as R^2, and the second as long as R^2 x Qj, which saves more
+// than the square's cheaper transform would.
+BigNumber primePowerProduct(int n)
+{
+    const std::vector<std::vector<int>> byBit = primesByBit(n);
+    BigNumber result = productOfFactors(byBit.back());
+    for (int bit = static_cast<int>(byBit.size()) - 2; bit >= 0; --bit) {
+        if (byBit[bit].empty()) {
+            result.assign(result.square());
+        } else {
+            result.assign(result.times(productOf(result, productOfFactors(byBit[bit]))));
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -39,7 +93,7 @@ BigNumber BigNumber::factorial() const
     if (n <= 1) {
         return g_one;
     }
-    return rangeProduct(0, n);
+    return primePowerProduct(n);
 }
 
 // Exact for every pair of ints: an empty range (b <= a) gives 1, a range

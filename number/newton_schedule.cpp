@@ -1,5 +1,8 @@
 #include "number/newton_schedule.h"
 
+#include "number/cut_power.h"
+#include "number/short_operand.h"
+
 namespace {
 
 long long magnitude(int value)
@@ -7,11 +10,75 @@ long long magnitude(int value)
     return value < 0 ? -static_cast<long long>(value) : value;
 }
 
+// 1 - operand * estimate^order, with the power cut as cutPower does it to
+// `digits` digits (kAllDigits: exact). A short operand multiplies the power
+// in place.
+BigNumber residualFromPower(const BigNumber& operand, const BigNumber& estimate, unsigned int order,
+                            long long digits)
+{
+    BigNumber residual = cutPower(estimate, order, digits);
+    multiplyBy(residual, operand);
+    residual.subtractFromOne();
+    return residual;
+}
+
+// The digit of a trimmed number at the given power of ten; 0 beyond its digits.
+double digitAtPower(const BigNumber& number, long long power)
+{
+    const long long index = number.exponent - power;
+    return index >= 0 && index < number.length ? number.digits[index] : 0.0;
+}
+
 }  // namespace
 
-NewtonSchedule::NewtonSchedule(const BigNumber& trimmedOperand, long long precision)
-    : target(targetFor(trimmedOperand.length, magnitude(trimmedOperand.exponent), precision))
+NewtonSchedule::NewtonSchedule(const BigNumber& trimmedOperand, long long precision, long long residualGuardDigits)
+    : target(targetFor(trimmedOperand.length, magnitude(trimmedOperand.exponent), precision)),
+      residualGuard(residualGuardDigits)
 {
+}
+
+// A power with at most W digits in all is exact, and so is its residual.
+// Otherwise r' = 1 - v' with v' = operand * cutPower(estimate, k, W), and for
+// the exact v = operand * estimate^k (positive, as a*X and x*y^k are while
+// the estimate has the operand's sign) cutPower gives
+//     v' <= v <= v' / (1 - 3k * 10^(1-W)) <= v' (1 + 6k * 10^(1-W)),
+// with 6k < 10^11 for every unsigned int k and 3k * 10^(1-W) <= 1/2 as W >= 12.
+// For |r'| < 1, v' < 2, so v - v' < 10^(13-W): r lies in [r' - 10^(13-W), r'].
+BigNumber NewtonSchedule::residualOf(const BigNumber& estimate, const BigNumber& operand, unsigned int order,
+                                     Passes& passes) const
+{
+    const long long workingDigits = target + kGuardDigits + residualGuard;
+    const bool powerIsCut = static_cast<long long>(estimate.length) * order > workingDigits;
+    BigNumber residual = residualFromPower(operand, estimate, order, powerIsCut ? workingDigits : kAllDigits);
+    if (powerIsCut && !settles(residual, workingDigits)) {
+        ++passes.recomputed;
+        residual.assign(residualFromPower(operand, estimate, order, kAllDigits));
+    }
+    return residual;
+}
+
+// Whether every residual in [r' - 10^(13-W), r'] is nonzero, of the sign of
+// r' and cut by cutResidual to the same value, judged from the digits of r'
+// of weight 10^-(P+10), the first a cut drops, down to 10^(14-W):
+//  - r' > 0 and one of them nonzero: r' exceeds its cut value by more than
+//    10^(13-W), so the whole interval lies above that value and below the next;
+//  - r' < 0 and one of them other than 9: its magnitude exceeds its cut value
+//    by less than the cut's last unit less 10^(13-W), so a magnitude up to
+//    10^(13-W) larger still cuts alike.
+// Then each r there also gives the same stop test: a nonzero cut value keeps
+// the leading digit in place, and a zero one stops the iteration for all.
+bool NewtonSchedule::settles(const BigNumber& residual, long long workingDigits) const
+{
+    if (residual.exponent >= 0) {
+        return false;  // |r'| < 1 is what bounds the interval
+    }
+    const double undecided = residual.negative ? 9.0 : 0.0;
+    for (long long power = -(target + kGuardDigits); power >= 14 - workingDigits; --power) {
+        if (digitAtPower(residual, power) != undecided) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool NewtonSchedule::isBelowTarget(const BigNumber& residual) const

@@ -1,9 +1,12 @@
 #include "number/big_number.h"
+#include "number/cut_power.h"
 
-// Square and multiply over the bits of |n| from the lowest up: the result is
-// exact for n >= 0 (about n times this number's digits); for n < 0 it is the
+// Exact for n >= 0 (about n times this number's digits); for n < 0 the
 // reciprocal of the exact power |n|, to g_precision. 0^0 = 1. The bits are
 // taken from an unsigned magnitude, so even the most negative int is handled.
+// From the highest bit down, the last and largest step is one square, and
+// every product multiplies by this number itself, in one linear pass when it
+// is short (cut_power.h).
 BigNumber BigNumber::integerPower(int n) const
 {
     if (n == 0) {
@@ -15,17 +18,10 @@ BigNumber BigNumber::integerPower(int n) const
     if (n == 2) {
         return square();
     }
-    const bool inverse = n < 0;
-    unsigned int bits = inverse ? 0u - static_cast<unsigned int>(n) : static_cast<unsigned int>(n);
-    BigNumber result = (bits & 1u) ? *this : BigNumber(1);
-    BigNumber base(*this);
-    while ((bits >>= 1) != 0) {
-        base = base.square();
-        if (bits & 1u) {
-            result.multiply(base);
-        }
+    if (n < 0) {
+        return cutPower(*this, 0u - static_cast<unsigned int>(n), kAllDigits).reciprocal();
     }
-    return inverse ? result.reciprocal() : result;
+    return cutPower(*this, static_cast<unsigned int>(n), kAllDigits);
 }
 
 // The exponent is read as a machine int: a fraction is cut toward zero, and a

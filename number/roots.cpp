@@ -3,32 +3,10 @@
 #include "number/big_number.h"
 #include "number/newton_schedule.h"
 #include "number/newton_start.h"
+#include "number/newton_step.h"
 #include "number/settings.h"
+#include "number/short_operand.h"
 #include "number/zero_form.h"
-
-namespace {
-
-// The factor c ~ 1/k of the Newton step for x^(-1/k).
-BigNumber stepFactor(int k, bool isSquareRoot, long long targetDigits)
-{
-    if (isSquareRoot) {
-        return BigNumber(".5");
-    }
-    return reciprocalIteration(BigNumber(k), stepFactorPrecision(targetDigits)).value;
-}
-
-}  // namespace
-
-// An inexact c turns part of the convergence linear, gaining only about as
-// many digits a pass as c has; so c carries at least half the target's
-// digits, enough for the quadratic passes to reach the target. Up to a target
-// of twice g_precision that is c = 1/k at g_precision itself.
-long long stepFactorPrecision(long long targetDigits)
-{
-    const long long half = (targetDigits + 1) / 2;
-    const long long precision = effectivePrecision();
-    return precision > half ? precision : half;
-}
 
 // For x != 0 with L digits and exponent e, order k = |n| >= 2 and
 // P = g + L + |e| + 1, the inverse-root iteration stops with
@@ -47,39 +25,34 @@ long long stepFactorPrecision(long long targetDigits)
 // magnitude (the commands refuse such an operand before they get here).
 // Orders 0 and INT_MIN, whose magnitude no int holds, give 0; order 1 gives
 // the operand as it stands.
-NewtonResult rootIteration(const BigNumber& operand, int order)
+NewtonResult rootIteration(const BigNumber& operand, int order, long long residualGuardDigits)
 {
     if (order == 0 || order == INT_MIN) {
-        return {g_zero, 0};
+        return {g_zero, 0, 0};
     }
     if (order == 1) {
-        return {operand, 0};
+        return {operand, 0, 0};
     }
     const int k = order < 0 ? -order : order;
     const bool isSquareRoot = order == 2;
     BigNumber x(operand);
     x.trim();
     if (isZeroForm(x)) {
-        return {g_zero, 0};
+        return {g_zero, 0, 0};
     }
     if (k % 2 == 0) {
         x.negative = 0;
     }
-    const NewtonSchedule schedule(x, effectivePrecision());
-    const BigNumber c = stepFactor(k, isSquareRoot, schedule.targetDigits());
+    const NewtonSchedule schedule(x, effectivePrecision(), residualGuardDigits);
+    const NewtonStep step(k, isSquareRoot, schedule.targetDigits());
     BigNumber y = inverseRootStart(x, k, isSquareRoot);
-    const int residuals = schedule.refine(
-        y,
-        [&x, k](const BigNumber& estimate) {
-            BigNumber residual = x.times(estimate.integerPower(k));
-            residual.subtractFromOne();
-            return residual;
-        },
-        [&c](const BigNumber& estimate, const BigNumber& residual) {
-            return estimate.plus(estimate.times(c.times(residual)));
-        });
-    const BigNumber root = x.times(y.integerPower(k - 1));
-    return {order < 0 ? root.reciprocal() : root, residuals};
+    const NewtonSchedule::Passes passes =
+        schedule.refine(y, x, static_cast<unsigned int>(k),
+                        [&step](const BigNumber& estimate, const BigNumber& residual) {
+                            return step.next(estimate, residual);
+                        });
+    const BigNumber root = productOf(x, y.integerPower(k - 1));
+    return {order < 0 ? root.reciprocal() : root, passes.residuals, passes.recomputed};
 }
 
 BigNumber BigNumber::squareRoot() const

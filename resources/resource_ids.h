@@ -8,6 +8,7 @@
 #define IDI_SORVEX 131
 #define IDM_MAIN 132
 #define IDD_ABOUT 133
+#define IDD_DATA 135
 #define IDI_SORVEX_SMALL 136
 
 // Menu commands.
@@ -41,6 +42,14 @@
 #define IDC_RANDOM 1023
 #define IDC_DATA 1024
 #define IDC_DISPLAY 1025
+
+// Controls of the Data window. Its ids repeat some of the main window's, which is
+// harmless: each window dispatches only its own.
+#define IDC_DATA_LIST 1008
+#define IDC_RETRIEVE 1009
+#define IDC_DATA_COPY 1013
+#define IDC_DATA_DELETE 1014
+#define IDC_LOAD 1015
 
 // Labels and the About box's icon have no id of their own.
 #define IDC_NONE (-1)

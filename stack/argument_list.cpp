@@ -3,7 +3,8 @@
 #include "resources/resource_ids.h"
 
 ArgumentList::ArgumentList(WindowHandle mainDialog)
-    : arguments(new BigNumber[1]), count(0), mainDialog(mainDialog), dataDialog(nullptr), dataWindow(nullptr)
+    : arguments(new BigNumber[1]), count(0), mainDialog(mainDialog), dataDialog(nullptr), dataWindow(nullptr),
+      dataWindowOpening(false)
 {
 }
 

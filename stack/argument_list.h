@@ -16,7 +16,8 @@ public:
     int count;                // arguments on the stack
     WindowHandle mainDialog;  // the main window
     WindowHandle dataDialog;  // the Data window while it is open, else null
-    DataWindow* dataWindow;   // the Data window's controller, once it has opened
+    DataWindow* dataWindow;   // the Data window's controller while it is open, else null
+    bool dataWindowOpening;   // "Data" has started the Data thread, whose window has not attached yet
 
     explicit ArgumentList(WindowHandle mainDialog);
     virtual ~ArgumentList();
@@ -57,4 +58,20 @@ public:
     void pushPi();
     void pushE();
     void pushRandom();
+
+    // The Data window (datawindow/). All of these run on the main thread: the Data
+    // thread's own requests reach them through the main window.
+    void openDataWindow();
+    DataWindow* attachDataWindow(WindowHandle dataDialog);
+    void detachDataWindow();
+    int getArguments(const BigNumber*& stack) const;  // the stack, bottom first; returns count
+    // Once the main window has let go of this list: closes the Data window and returns
+    // when its thread has ended.
+    void endDataWindow();
+
+    // Statistics of the Data window's values, pushed and shown in "Last Argument"
+    // (datawindow/statistics_commands.cpp).
+    void pushSum();
+    void pushAverage();
+    void pushStandardDeviation();
 };

@@ -150,3 +150,13 @@ const char* refuseGenerated()
 {
     return refuseIfTooLarge(sizeOfGenerated());
 }
+
+const char* refuseAverage(const BigNumber* values, int count)
+{
+    return refuseIfTooLarge(sizeOfAverage(values, count));
+}
+
+const char* refuseStandardDeviation(const BigNumber* values, int count)
+{
+    return refuseIfTooLarge(sizeOfStandardDeviation(values, count));
+}

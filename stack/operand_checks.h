@@ -16,6 +16,9 @@ const char* refuseSquareRoot(const BigNumber& x);
 const char* refuseFactorial(const BigNumber& n);
 const char* refuseReciprocal(const BigNumber& x);
 const char* refuseGenerated();  // pi, e and Rand at the current precision
+// The statistics of the Data window's values.
+const char* refuseAverage(const BigNumber* values, int count);
+const char* refuseStandardDeviation(const BigNumber* values, int count);
 
 // The machine int of an exponent, order or n that its refusal has accepted: whole,
 // and below 10^9 in magnitude. An untrimmed form (leading or trailing zero digits)

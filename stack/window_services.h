@@ -30,3 +30,28 @@ void showError(WindowHandle owner, const char* message);
 // The cursor a command shows while it works, and the one it leaves behind.
 void showWaitCursor();
 void showArrowCursor();
+
+// Buttons and windows.
+void enableControl(WindowHandle dialog, int controlId, bool enabled);
+void bringToFront(WindowHandle window);  // makes a window of this program the one in front
+
+// The Data window runs on a thread of its own. That thread changes nothing the main
+// window's commands use: it sends every command of its window to the main thread and
+// waits there for it (datawindow/data_requests.h).
+enum class DataRequest : int;
+
+// Main thread. Starts dataThreadMain(mainDialog) on a new thread; false when none
+// could start. A previous Data thread that is still finishing is waited for first.
+bool startDataThread(WindowHandle mainDialog);
+// Main thread. Asks the Data window (null while it has not attached) to close, and
+// returns once the Data thread has ended, carrying out meanwhile the requests it sends.
+void stopDataThread(WindowHandle dataDialog);
+
+// Data thread. Makes the Data window (null when it cannot), runs its messages until
+// the window is closed, and destroys it.
+WindowHandle createDataDialog(WindowHandle mainDialog);
+void runDataDialog(WindowHandle dataDialog);
+void destroyDataDialog(WindowHandle dataDialog);
+// Data thread. Has the main thread carry out a request and waits for it; true when it
+// was carried out, false when the main window turned it away.
+bool sendDataRequest(WindowHandle mainDialog, DataRequest request, WindowHandle dataDialog);

@@ -10,6 +10,7 @@ jobs=$(nproc)
 cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release
 cmake --build build/native -j"$jobs"
 ctest --test-dir build/native --output-on-failure -j"$jobs"
+tools/fuzz.sh "${SORVEX_FUZZ_SECONDS:-60}"  # the text path under libFuzzer and sanitizers
 
 cmake -S . -B build/windows -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake"

@@ -2,15 +2,17 @@
 //
 //     sorvex_e2e SCENARIO
 //
-// runs one scenario and ends with "N passed, N failed"; "benchmark" prints timings
-// instead and is not one of the tests.
+// runs one scenario and ends with "N passed, N failed"; "benchmark" and
+// "benchmark-data" print timings instead and are not among the tests.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -351,6 +353,326 @@ void closeBox(SorvexWindow& sorvex, Checks& check)
     check.that(code == 0, "the close box ends the process with exit code 0, got " + std::to_string(code));
 }
 
+// The Data window: its controls, rows, and the waits that go with its own thread.
+struct DataWindowView {
+    HWND window = nullptr;
+
+    HWND control(int id) const { return GetDlgItem(window, id); }
+    Rows rows() const { return SorvexWindow::rowsOf(control(IDC_DATA_LIST)); }
+    void select(int row) const { SendMessageW(control(IDC_DATA_LIST), LB_SETCURSEL, row, 0); }
+
+    // Posted messages of one thread are handled in order: once a marker posted last
+    // has taken effect, everything the Data thread was posted before has been handled.
+    // The marker is the list's horizontal extent, which shows nowhere without a
+    // horizontal scroll bar.
+    void flush() const
+    {
+        static WPARAM marker = 0x7FFF0000;
+        HWND list = control(IDC_DATA_LIST);
+        ++marker;
+        PostMessageA(list, LB_SETHORIZONTALEXTENT, marker, 0);
+        if (!SorvexWindow::waitUntil(
+                [&] { return static_cast<WPARAM>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0)) == marker; },
+                kWaitTimeout))
+            throw std::runtime_error("the Data window's posted messages were not handled");
+    }
+};
+
+bool isEnabled(SorvexWindow& sorvex, int id)
+{
+    return IsWindowEnabled(sorvex.control(id)) != FALSE;
+}
+
+bool statisticsEnabled(SorvexWindow& sorvex)
+{
+    return isEnabled(sorvex, IDC_SUM) && isEnabled(sorvex, IDC_AVERAGE) && isEnabled(sorvex, IDC_STANDARD_DEVIATION);
+}
+
+bool statisticsDisabled(SorvexWindow& sorvex)
+{
+    return !isEnabled(sorvex, IDC_SUM) && !isEnabled(sorvex, IDC_AVERAGE) && !isEnabled(sorvex, IDC_STANDARD_DEVIATION);
+}
+
+// Clicks "Data" and waits for the Data window.
+DataWindowView openDataWindow(SorvexWindow& sorvex, Checks& check)
+{
+    sorvex.click(IDC_DATA);
+    DataWindowView data;
+    check.that(SorvexWindow::waitUntil([&] { return (data.window = sorvex.anyWindow("Data")) != nullptr; },
+                                       kWaitTimeout),
+               "\"Data\" opens the Data window");
+    if (!data.window)
+        throw std::runtime_error("no Data window");
+    return data;
+}
+
+// Closes the Data window with its close box and waits until the main window has seen it go.
+void closeDataWindow(SorvexWindow& sorvex, Checks& check, const DataWindowView& data)
+{
+    PostMessageA(data.window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    check.that(SorvexWindow::waitUntil([&] { return !IsWindow(data.window) && statisticsDisabled(sorvex); },
+                                       kWaitTimeout),
+               "the close box closes the Data window and disables Sum, Avg, stddev");
+}
+
+void dataCommands(SorvexWindow& sorvex, Checks& check)
+{
+    DataWindowView data = openDataWindow(sorvex, check);
+    check.equal(SorvexWindow::textOf(data.window), "Data", "caption");
+    check.that(statisticsEnabled(sorvex), "Sum, Avg and stddev are enabled while the Data window is open");
+    const struct {
+        int id;
+        const char* text;
+    } buttons[] = {{IDC_RETRIEVE, "Retrieve"}, {IDC_DATA_COPY, "Copy"}, {IDC_DATA_DELETE, "Delete"}, {IDC_LOAD, "Load"}};
+    for (const auto& button : buttons)
+        check.equal(SorvexWindow::textOf(data.control(button.id)), button.text, "Data window button");
+    check.that((GetWindowLongA(data.window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0, "a tool window");
+    check.that(GetWindow(data.window, GW_OWNER) == nullptr, "owned by no window");
+
+    for (const auto& button : buttons)
+        check.equal(sorvex.click(data.control(button.id)).text, "", std::string(button.text) + " on empty lists is silent");
+    check.equal(data.rows(), Rows{}, "the empty stack and data list give nothing");
+    check.equal(sorvex.rows(), Rows{}, "nothing is loaded from an empty data list");
+
+    enterAll(sorvex, {"1", "2", "3"});
+    sorvex.click(data.control(IDC_RETRIEVE));
+    check.equal(data.rows(), Rows{"1", "2", "3"}, "Retrieve copies the stack, bottom first");
+    check.equal(sorvex.rows(), Rows{"1", "2", "3"}, "Retrieve leaves the stack");
+    sorvex.click(data.control(IDC_RETRIEVE));
+    check.equal(data.rows(), Rows{"1", "2", "3", "1", "2", "3"}, "a second Retrieve appends again");
+
+    sorvex.click(data.control(IDC_DATA_DELETE));
+    check.equal(data.rows(), Rows{"1", "2", "3", "1", "2"}, "Delete drops the last value");
+    data.select(0);
+    sorvex.click(data.control(IDC_DATA_COPY));
+    check.equal(data.rows(), Rows{"1", "2", "3", "1", "2", "2"}, "Copy duplicates the last value, not the selected");
+
+    sorvex.setText(IDC_LAST_ARGUMENT, "before");
+    data.select(2);
+    sorvex.click(data.control(IDC_LOAD));
+    check.equal(sorvex.rows(), Rows{"1", "2", "3", "3"}, "Load pushes the selected value");
+    data.select(-1);
+    sorvex.click(data.control(IDC_LOAD));
+    check.equal(sorvex.rows(), Rows{"1", "2", "3", "3", "2"}, "Load without a selection pushes the last value");
+    check.equal(sorvex.text(IDC_LAST_ARGUMENT), "before", "Load leaves Last Argument alone");
+
+    // The rows keep the text they were given.
+    clearStack(sorvex);
+    enter(sorvex, "12345");
+    sorvex.click(data.control(IDC_RETRIEVE));
+    sorvex.setText(IDC_DISPLAY, "3");
+    check.equal(sorvex.rows(), Rows{"1.23e4"}, "the main list follows Display");
+    check.equal(data.rows().back(), "12345", "a data row keeps its text when Display changes");
+    sorvex.click(data.control(IDC_RETRIEVE));
+    check.equal(data.rows().back(), "1.23e4", "a new data row is rendered with the current settings");
+    sorvex.setText(IDC_DISPLAY, "25");
+
+    // The keyboard: Esc does nothing, Return presses "Retrieve".
+    size_t before = data.rows().size();
+    PostMessageA(data.control(IDC_DATA_LIST), WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageA(data.control(IDC_DATA_LIST), WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    data.flush();
+    check.that(IsWindow(data.window) && IsWindowVisible(data.window), "Esc leaves the Data window open");
+    PostMessageA(data.control(IDC_DATA_LIST), WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageA(data.control(IDC_DATA_LIST), WM_KEYUP, VK_RETURN, 0xC0000001);
+    check.that(SorvexWindow::waitUntil([&] { return data.rows().size() == before + 1; }, kWaitTimeout),
+               "Return in the list presses Retrieve");
+    check.equal(data.rows().back(), "12345", "Return retrieved the stack");
+}
+
+std::string lastArgumentAfter(SorvexWindow& sorvex, int id)
+{
+    std::string message = sorvex.click(id).text;
+    return message.empty() ? sorvex.text(IDC_LAST_ARGUMENT) : "error: " + message;
+}
+
+void statistics(SorvexWindow& sorvex, Checks& check)
+{
+    DataWindowView data = openDataWindow(sorvex, check);
+    const struct {
+        Rows values;
+        const char* sum;
+        const char* average;
+        const char* deviation;
+    } cases[] = {
+        {{"2", "4", "4", "4", "5", "5", "7", "9"}, "40", "5", "2.138089935299395077476427e0"},
+        {{"1", "3"}, "4", "2", "1.414213562373095048801688e0"},
+        {{"1", "1", "2"}, "4", "1.333333333333333333333333e0", "5.773502691896257645091487e-1"},
+        {{"-2.5", "2.5"}, "0", "0", "3.535533905932737622004221e0"},
+    };
+    for (const auto& c : cases) {
+        closeDataWindow(sorvex, check, data);
+        clearStack(sorvex);
+        enterAll(sorvex, c.values);
+        data = openDataWindow(sorvex, check);
+        sorvex.click(data.control(IDC_RETRIEVE));
+        clearStack(sorvex);
+        enter(sorvex, "7");  // stays below the results
+        std::string name = "values " + std::to_string(c.values.size()) + " from " + c.values[0];
+        check.equal(lastArgumentAfter(sorvex, IDC_SUM), c.sum, "Sum of " + name);
+        check.equal(lastArgumentAfter(sorvex, IDC_AVERAGE), c.average, "Avg of " + name);
+        check.equal(lastArgumentAfter(sorvex, IDC_STANDARD_DEVIATION), c.deviation, "stddev of " + name);
+        check.equal(sorvex.rows(), Rows{"7", c.sum, c.average, c.deviation}, "rows of " + name);
+        check.equal(data.rows(), c.values, "the data list stays");
+    }
+
+    // Too few values: the message, and nothing changes.
+    sorvex.setText(IDC_LAST_ARGUMENT, "before");
+    for (int values = 1; values >= 0; --values) {
+        while (static_cast<int>(data.rows().size()) > values)
+            sorvex.click(data.control(IDC_DATA_DELETE));
+        Rows before = sorvex.rows();
+        for (int id : {IDC_SUM, IDC_AVERAGE, IDC_STANDARD_DEVIATION}) {
+            ErrorBox box = sorvex.click(id);
+            check.equal(box.text, "Not enough data", "message with " + std::to_string(values) + " values");
+            check.equal(box.buttons, Rows{"OK"}, "buttons of \"Not enough data\"");
+        }
+        check.equal(sorvex.rows(), before, "rows after \"Not enough data\"");
+        check.equal(sorvex.text(IDC_LAST_ARGUMENT), "before", "Last Argument after \"Not enough data\"");
+    }
+}
+
+// Whether the window is the one in front; Wine may take a moment to switch.
+bool comesToFront(HWND window)
+{
+    return SorvexWindow::waitUntil([&] { return GetForegroundWindow() == window; }, kWaitTimeout);
+}
+
+void dataReopen(SorvexWindow& sorvex, Checks& check)
+{
+    enterAll(sorvex, {"1", "2"});
+    check.that(statisticsDisabled(sorvex), "Sum, Avg and stddev start disabled");
+    DataWindowView data = openDataWindow(sorvex, check);
+    sorvex.click(data.control(IDC_RETRIEVE));
+    check.equal(data.rows(), Rows{"1", "2"}, "retrieved");
+
+    SetForegroundWindow(sorvex.window());
+    check.that(comesToFront(sorvex.window()), "the main window is brought in front first");
+    sorvex.click(IDC_DATA);
+    check.that(comesToFront(data.window), "a second press of Data brings the Data window to the front");
+    check.that(sorvex.windowCount("Data") == 1, "and opens no second one");
+    check.equal(data.rows(), Rows{"1", "2"}, "the open window keeps its list");
+
+    closeDataWindow(sorvex, check, data);
+    // A press that reaches the main window after the close finds no Data window.
+    for (int id : {IDC_SUM, IDC_AVERAGE, IDC_STANDARD_DEVIATION})
+        SendMessageW(sorvex.window(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(sorvex.control(id)));
+    check.that(sorvex.ownedWindow("Error!") == nullptr, "Sum, Avg, stddev after the close show nothing");
+    check.equal(sorvex.rows(), Rows{"1", "2"}, "and change nothing");
+
+    data = openDataWindow(sorvex, check);
+    check.that(statisticsEnabled(sorvex), "reopening enables Sum, Avg and stddev");
+    check.equal(data.rows(), Rows{}, "reopening shows an empty data list");
+    closeDataWindow(sorvex, check, data);
+
+    // Two presses in a row, the second before the window exists: one window.
+    PostMessageA(sorvex.window(), WM_COMMAND, MAKEWPARAM(IDC_DATA, BN_CLICKED), 0);
+    PostMessageA(sorvex.window(), WM_COMMAND, MAKEWPARAM(IDC_DATA, BN_CLICKED), 0);
+    sorvex.flush();
+    check.that(SorvexWindow::waitUntil([&] { return (data.window = sorvex.anyWindow("Data")) != nullptr; },
+                                       kWaitTimeout),
+               "two quick presses open the Data window");
+    if (!data.window)
+        return;
+    sorvex.click(data.control(IDC_RETRIEVE));  // through both threads and back
+    sorvex.flush();
+    data.flush();
+    check.that(sorvex.windowCount("Data") == 1, "two quick presses open one Data window");
+    check.equal(data.rows(), Rows{"1", "2"}, "the one window works");
+}
+
+// The driver's own clicks, from a second thread of the driver.
+struct ClickScript {
+    SorvexWindow* sorvex;
+    std::vector<HWND> buttons;  // clicked in turn
+    int rounds;
+};
+
+DWORD WINAPI runClickScript(void* scriptAddress)
+{
+    ClickScript& script = *static_cast<ClickScript*>(scriptAddress);
+    for (int round = 0; round < script.rounds; ++round)
+        for (HWND button : script.buttons)
+            script.sorvex->click(button);
+    return 0;
+}
+
+// Both windows at work at once: "Retrieve" and "Load" clicked from one driver thread,
+// "Copy" and "Delete" of the main window from another. Every value is 7, so whatever
+// the interleaving, the lists must hold only 7s, the stack must have gained one per
+// Load, and the statistics must agree with the data list's rows.
+void dataConcurrent(SorvexWindow& sorvex, Checks& check)
+{
+    constexpr int kRounds = 40;
+    enter(sorvex, "7");
+    DataWindowView data = openDataWindow(sorvex, check);
+    ClickScript dataScript{&sorvex, {data.control(IDC_RETRIEVE), data.control(IDC_LOAD)}, kRounds};
+    HANDLE dataClicker = CreateThread(nullptr, 0, runClickScript, &dataScript, 0, nullptr);
+    ClickScript mainScript{&sorvex, {sorvex.control(IDC_COPY), sorvex.control(IDC_DELETE)}, kRounds};
+    runClickScript(&mainScript);
+    check.that(WaitForSingleObject(dataClicker, 10 * kWaitTimeout) == WAIT_OBJECT_0, "the Data window's clicks end");
+    CloseHandle(dataClicker);
+
+    Rows stack = sorvex.rows();
+    Rows values = data.rows();
+    check.that(stack == Rows(1 + kRounds, "7"), "the stack gained one 7 per Load: " + std::to_string(stack.size()));
+    check.that(values.size() >= kRounds && values == Rows(values.size(), "7"),
+               "the data list holds 7s only: " + std::to_string(values.size()));
+    check.equal(lastArgumentAfter(sorvex, IDC_SUM), std::to_string(7 * values.size()), "Sum agrees with the rows");
+    check.equal(lastArgumentAfter(sorvex, IDC_STANDARD_DEVIATION), "0", "stddev of equal values");
+}
+
+// Ends the program with the Data window open and checks the exit code.
+void expectCleanExit(SorvexWindow& sorvex, Checks& check, const std::string& how)
+{
+    int code = sorvex.waitForExit(kExitTimeout);
+    check.that(code == 0, how + " ends the process with exit code 0, got " + std::to_string(code));
+}
+
+void dataCloseBox(SorvexWindow& sorvex, Checks& check)
+{
+    enterAll(sorvex, {"1", "2"});
+    DataWindowView data = openDataWindow(sorvex, check);
+    sorvex.click(data.control(IDC_RETRIEVE));
+    PostMessageA(sorvex.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    expectCleanExit(sorvex, check, "the close box with the Data window open");
+}
+
+void dataExitMenu(SorvexWindow& sorvex, Checks& check)
+{
+    enterAll(sorvex, {"1", "2"});
+    DataWindowView data = openDataWindow(sorvex, check);
+    sorvex.click(data.control(IDC_RETRIEVE));
+    sorvex.postMenuCommand(IDM_EXIT);
+    expectCleanExit(sorvex, check, "File > Exit with the Data window open");
+}
+
+// The main window closes while the Data window is still opening, or while its thread
+// waits for a Retrieve of many rows: each in a Sorvex of its own.
+void dataExitRace(SorvexWindow& sorvex, Checks& check)
+{
+    PostMessageA(sorvex.window(), WM_COMMAND, MAKEWPARAM(IDC_DATA, BN_CLICKED), 0);
+    PostMessageA(sorvex.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    expectCleanExit(sorvex, check, "the close box right after Data");
+
+    SorvexWindow exiting;
+    PostMessageA(exiting.window(), WM_COMMAND, MAKEWPARAM(IDC_DATA, BN_CLICKED), 0);
+    exiting.postMenuCommand(IDM_EXIT);
+    expectCleanExit(exiting, check, "File > Exit right after Data");
+
+    SorvexWindow busy;
+    for (int i = 0; i < 300; ++i)
+        enter(busy, std::to_string(i));
+    DataWindowView data = openDataWindow(busy, check);
+    ClickScript retrieving{&busy, {data.control(IDC_RETRIEVE)}, 3};
+    HANDLE clicker = CreateThread(nullptr, 0, runClickScript, &retrieving, 0, nullptr);
+    check.that(SorvexWindow::waitUntil([&] { return !data.rows().empty(); }, kWaitTimeout), "Retrieve under way");
+    PostMessageA(busy.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    expectCleanExit(busy, check, "the close box during Retrieve");
+    WaitForSingleObject(clicker, kWaitTimeout);
+    CloseHandle(clicker);
+}
+
 double secondsOf(const std::function<void()>& work)
 {
     auto start = std::chrono::steady_clock::now();
@@ -386,6 +708,76 @@ void benchmark(SorvexWindow& sorvex, Checks& check)
     check.that(sorvex.rows().size() == kArguments + 2, "every row is there");
 }
 
+double median(std::vector<double> seconds)
+{
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+// A value of 100 digits, 50 of them behind the point, from a fixed sequence.
+std::string hundredDigits(unsigned& state)
+{
+    std::string text;
+    for (int i = 0; i < 100; ++i) {
+        state = state * 1103515245u + 12345u;
+        int digit = static_cast<int>((state >> 16) % 10);
+        text += static_cast<char>('0' + (i == 0 && digit == 0 ? 1 : digit));
+        if (i == 49)
+            text += '.';
+    }
+    return text;
+}
+
+// Sends a command to a window and returns when it has been carried out: the timing
+// leaves out the driver's click and its polling.
+double secondsOfCommand(HWND window, int id)
+{
+    return secondsOf([&] { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); });
+}
+
+// Timings of the Data window under Wine, medians of a few runs; printed, never asserted.
+void benchmarkData(SorvexWindow& sorvex, Checks& check)
+{
+    constexpr int kValues = 1000;
+    constexpr int kRuns = 5;
+    unsigned state = 1;
+    for (int i = 0; i < kValues; ++i)
+        enter(sorvex, hundredDigits(state));
+    std::vector<double> retrieving;
+    DataWindowView data;
+    for (int run = 0; run < kRuns; ++run) {
+        data = openDataWindow(sorvex, check);
+        retrieving.push_back(secondsOfCommand(data.window, IDC_RETRIEVE));
+        if (run + 1 < kRuns)
+            closeDataWindow(sorvex, check, data);
+    }
+    std::printf("Retrieve of %d arguments of 100 digits (into an empty data list): median %.1f ms of %d\n", kValues,
+                1000 * median(retrieving), kRuns);
+    const struct {
+        int id;
+        const char* name;
+    } statistics[] = {{IDC_SUM, "Sum"}, {IDC_AVERAGE, "Avg"}, {IDC_STANDARD_DEVIATION, "stddev"}};
+    for (const auto& statistic : statistics) {
+        std::vector<double> runs;
+        for (int run = 0; run < kRuns; ++run)
+            runs.push_back(secondsOfCommand(sorvex.window(), statistic.id));
+        std::printf("%s of %d values of 100 digits: median %.1f ms of %d\n", statistic.name, kValues,
+                    1000 * median(runs), kRuns);
+    }
+    check.that(data.rows().size() == kValues, "every value retrieved");
+    check.that(sorvex.rows().size() == kValues + 3 * kRuns, "every statistic pushed");
+}
+
+// Draws the window now and prints its place on the screen for the picture.
+void showPlace(HWND shown, Checks& check)
+{
+    RedrawWindow(shown, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT place;
+    GetWindowRect(shown, &place);
+    std::printf("window %ld %ld %ld %ld\n", place.left, place.top, place.right - place.left, place.bottom - place.top);
+    check.that(true, "posed");
+}
+
 // Leaves Sorvex running with a few results and, for "pose-about", the About box open,
 // for a screenshot; prints the window's place on the screen.
 void pose(SorvexWindow& sorvex, Checks& check, bool withAbout)
@@ -400,11 +792,23 @@ void pose(SorvexWindow& sorvex, Checks& check, bool withAbout)
     if (!shown)
         return;
     sorvex.flush();
-    RedrawWindow(shown, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RECT place;
-    GetWindowRect(shown, &place);
-    std::printf("window %ld %ld %ld %ld\n", place.left, place.top, place.right - place.left, place.bottom - place.top);
-    check.that(true, "posed");
+    showPlace(shown, check);
+}
+
+// Leaves Sorvex running with the Data window open, a few values in it and one row
+// selected, for a screenshot.
+void poseData(SorvexWindow& sorvex, Checks& check)
+{
+    enterAll(sorvex, {"12345", "1", "3"});
+    sorvex.click(IDC_DIVIDE);
+    sorvex.click(IDC_PI);
+    enterAll(sorvex, {"-2.5", "5e3"});
+    DataWindowView data = openDataWindow(sorvex, check);
+    sorvex.click(data.control(IDC_RETRIEVE));
+    data.select(1);
+    sorvex.flush();
+    data.flush();
+    showPlace(data.window, check);
 }
 
 struct Scenario {
@@ -424,9 +828,18 @@ const Scenario kScenarios[] = {
     {"about", about, false},
     {"exit_menu", exitMenu, false},
     {"close_box", closeBox, false},
+    {"data_commands", dataCommands, false},
+    {"statistics", statistics, false},
+    {"data_reopen", dataReopen, false},
+    {"data_concurrent", dataConcurrent, false},
+    {"data_close_box", dataCloseBox, false},
+    {"data_exit_menu", dataExitMenu, false},
+    {"data_exit_race", dataExitRace, false},
     {"benchmark", benchmark, false},
+    {"benchmark-data", benchmarkData, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
+    {"pose-data", poseData, true},
 };
 
 }  // namespace

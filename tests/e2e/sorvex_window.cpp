@@ -31,6 +31,7 @@ struct WindowSearch {
     const char* caption;
     HWND owner;
     HWND found;
+    int count;
 };
 
 BOOL CALLBACK matchWindow(HWND window, LPARAM searchAddress)
@@ -46,15 +47,22 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM searchAddress)
     GetClassNameA(window, className, sizeof className);
     if (std::string(className) != "#32770" || SorvexWindow::textOf(window) != search.caption)
         return TRUE;
-    search.found = window;
-    return FALSE;
+    if (!search.found)
+        search.found = window;
+    search.count += 1;
+    return TRUE;
+}
+
+WindowSearch searchWindows(DWORD processId, const char* caption, HWND owner)
+{
+    WindowSearch search{processId, caption, owner, nullptr, 0};
+    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+    return search;
 }
 
 HWND findWindow(DWORD processId, const char* caption, HWND owner)
 {
-    WindowSearch search{processId, caption, owner, nullptr};
-    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return searchWindows(processId, caption, owner).found;
 }
 
 // Clicks a button from a thread of its own, so that a modal box the click brings up
@@ -122,9 +130,8 @@ void SorvexWindow::setText(int id, const std::string& text)
     SendMessageA(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-std::vector<std::string> SorvexWindow::rows() const
+std::vector<std::string> SorvexWindow::rowsOf(HWND list)
 {
-    HWND list = control(1001);
     std::vector<std::string> rows;
     LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
@@ -151,9 +158,9 @@ void SorvexWindow::pressKey(int id, int virtualKey)
     PostMessageA(target, WM_KEYUP, virtualKey, 0xC0000001);
 }
 
-ErrorBox SorvexWindow::click(int id)
+ErrorBox SorvexWindow::click(HWND button)
 {
-    HANDLE clicker = CreateThread(nullptr, 0, clickInThread, control(id), 0, nullptr);
+    HANDLE clicker = CreateThread(nullptr, 0, clickInThread, button, 0, nullptr);
     ErrorBox shown;
     HWND box = nullptr;
     waitUntil(
@@ -215,6 +222,16 @@ int SorvexWindow::waitForExit(DWORD timeoutMilliseconds)
 HWND SorvexWindow::ownedWindow(const char* caption) const
 {
     return findWindow(process.dwProcessId, caption, main);
+}
+
+HWND SorvexWindow::anyWindow(const char* caption) const
+{
+    return findWindow(process.dwProcessId, caption, nullptr);
+}
+
+int SorvexWindow::windowCount(const char* caption) const
+{
+    return searchWindows(process.dwProcessId, caption, nullptr).count;
 }
 
 bool SorvexWindow::waitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds)

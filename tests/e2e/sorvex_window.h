@@ -31,7 +31,8 @@ public:
     static std::string textOf(HWND window);
     std::string text(int id) const { return textOf(control(id)); }
     void setText(int id, const std::string& text);
-    std::vector<std::string> rows() const;
+    std::vector<std::string> rows() const { return rowsOf(control(1001)); }
+    static std::vector<std::string> rowsOf(HWND list);
 
     // Posts the characters to a field as typed keys and waits until they have arrived.
     void type(int id, const std::string& characters);
@@ -39,7 +40,8 @@ public:
     void pressKey(int id, int virtualKey);
     // Clicks a button. Returns what the "Error!" box owned by the main window that the
     // click brought up showed, after closing it with its OK button.
-    ErrorBox click(int id);
+    ErrorBox click(int id) { return click(control(id)); }
+    ErrorBox click(HWND button);
     // Posts a menu command (not waited for).
     void postMenuCommand(int id);
     // Clicks a row of the "Argument List" box.
@@ -52,6 +54,10 @@ public:
 
     // A window of the program of the given caption owned by the main window, or null.
     HWND ownedWindow(const char* caption) const;
+    // A visible window of the program of the given caption, whatever its owner, or null;
+    // and how many there are.
+    HWND anyWindow(const char* caption) const;
+    int windowCount(const char* caption) const;
 
     // Polls until the condition holds; false when the time ran out first.
     static bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds);

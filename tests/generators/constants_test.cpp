@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "generators/e.h"
+#include "generators/e_splitting.h"
 #include "generators/generators.h"
 #include "generators/pi.h"
+#include "generators/pi_chudnovsky.h"
 #include "number/settings.h"
 #include "reference.h"
 
@@ -16,13 +18,15 @@ constexpr int kReferencePlaces = 12000;  // decimals of each reference
 struct Constant {
     const char* name;
     char* (*compute)();
-    const SeriesConstant* series;
+    const SeriesConstant* series;     // the quadratic series, below splittingPlaces
+    const SeriesConstant* splitting;  // binary splitting, from splittingPlaces on
+    int splittingPlaces;
     MpfrConstant reference;
 };
 
 const Constant kConstants[] = {
-    {"pi", computePi, &kPiSeries, mpfrPi},
-    {"e", computeE, &kESeries, mpfrE},
+    {"pi", computePi, &kPiSeries, &kPiChudnovsky, kPiSplittingPlaces, mpfrPi},
+    {"e", computeE, &kESeries, &kESplitting, kESplittingPlaces, mpfrE},
 };
 
 std::string taken(char* text)
@@ -136,11 +140,13 @@ TEST_F(ConstantsTest, OneGuardLimbStillGivesTheTrueCut)
 
 // Where the decimals after the cut are a run of 9s (pi's from decimal 762:
 // 999999) or 0s, a value slightly off crosses the cut; each run is cut just
-// before it and inside it, with the usual guard and with one guard limb.
+// before it and inside it, by both methods, with the usual guard and with
+// one guard limb.
 TEST_F(ConstantsTest, CutBeforeAndInsideRunsOfNinesAndZeros)
 {
     constexpr int kSearchedPlaces = 3000;  // decimals searched for the longest run
     for (int index = 0; index < 2; ++index) {
+        const Constant& constant = kConstants[index];
         const std::string decimals = truth(index, kSearchedPlaces).substr(2);
         for (char digit : {'9', '0'}) {
             int bestStart = 0;
@@ -156,29 +162,90 @@ TEST_F(ConstantsTest, CutBeforeAndInsideRunsOfNinesAndZeros)
                 }
                 start += length > 0 ? length : 1;
             }
-            ASSERT_GE(bestLength, 3) << kConstants[index].name << " has no run of " << digit;
+            ASSERT_GE(bestLength, 3) << constant.name << " has no run of " << digit;
             for (int places = bestStart; places < bestStart + bestLength; ++places) {
-                SCOPED_TRACE(std::string(kConstants[index].name) + " to " + std::to_string(places) +
+                SCOPED_TRACE(std::string(constant.name) + " to " + std::to_string(places) +
                              " places, before a run of " + digit);
-                EXPECT_EQ(generated(kConstants[index], places), truth(index, places));
-                EXPECT_EQ(taken(constantDecimals(*kConstants[index].series, places, 1)),
-                          truth(index, places));
+                EXPECT_EQ(generated(constant, places), truth(index, places));
+                for (const SeriesConstant* series : {constant.series, constant.splitting}) {
+                    EXPECT_EQ(taken(constantDecimals(*series, places, 1)), truth(index, places));
+                    EXPECT_EQ(taken(constantDecimals(*series, places, kGuardLimbs)),
+                              truth(index, places));
+                }
             }
         }
     }
 }
 
-// The cut is only as sound as these bounds: each series' sum lies within its
+// At the Feynman point the splitting's bound of 2 units leaves the cut open
+// with one guard limb (the digits after the cut are 9s up to the guard
+// limb's last digit, an 8), so the retry with more limbs is what gives the
+// true cut there: cut just before the run and inside it.
+TEST_F(ConstantsTest, SplittingRetriesAtTheFeynmanPoint)
+{
+    constexpr int kRunStart = 762;  // pi's decimals 762 to 767 are 999999
+    ASSERT_EQ(truth(0, kRunStart + 5).substr(1 + kRunStart), "999999");
+    for (int places = kRunStart - 1; places <= kRunStart + 1; ++places) {
+        EXPECT_EQ(taken(constantDecimals(kPiChudnovsky, places, 1)), truth(0, places));
+        const int firstLimbCount = 1 + (places + 3) / 4 + 1;
+        EXPECT_GT(g_limbCount, firstLimbCount) << places << " places: the cut was not reopened";
+    }
+}
+
+// The cut is only as sound as these bounds: each method's sum lies within its
 // bound of the constant, checked against MPFR at several lengths.
 TEST_F(ConstantsTest, SeriesStayWithinTheirErrorBounds)
 {
     for (const Constant& constant : kConstants) {
-        for (int limbCount : {2, 3, 10, 100, 1000, 2600}) {
-            g_limbCount = limbCount;
-            EXPECT_TRUE(withinUnitsOf(constant.series->sum(), constant.reference,
-                                      constant.series->errorBound()))
-                << constant.name << " on " << limbCount << " limbs";
+        for (const SeriesConstant* series : {constant.series, constant.splitting}) {
+            for (int limbCount : {2, 3, 10, 100, 1000, 2600}) {
+                g_limbCount = limbCount;
+                EXPECT_TRUE(withinUnitsOf(series->sum(), constant.reference, series->errorBound()))
+                    << constant.name << (series == constant.series ? " by its series" : " by splitting")
+                    << " on " << limbCount << " limbs";
+            }
         }
+    }
+}
+
+// Binary splitting itself at every place count up to 300, below the switch
+// too, and at limb boundaries up to ten thousand places.
+TEST_F(ConstantsTest, SplittingMatchesMpfr)
+{
+    std::vector<int> placeCounts = {1023, 1024, 1025, 1026, 4093, 4094, 4095, 4096, 10007};
+    for (int places = 0; places <= 300; ++places) {
+        placeCounts.push_back(places);
+    }
+    for (int index = 0; index < 2; ++index) {
+        for (int places : placeCounts) {
+            EXPECT_EQ(taken(constantDecimals(*kConstants[index].splitting, places, kGuardLimbs)),
+                      truth(index, places))
+                << kConstants[index].name << " to " << places << " places";
+        }
+    }
+}
+
+// Just below the switch the generators sum the quadratic series, from it on
+// they split; both sides give the true decimals.
+TEST_F(ConstantsTest, MatchMpfrAroundTheSwitchOfMethods)
+{
+    for (int index = 0; index < 2; ++index) {
+        const int switchPlaces = kConstants[index].splittingPlaces;
+        ASSERT_LE(switchPlaces + 1, kReferencePlaces);
+        for (int places : {switchPlaces - 1, switchPlaces, switchPlaces + 1}) {
+            EXPECT_EQ(generated(kConstants[index], places), truth(index, places))
+                << kConstants[index].name << " to " << places << " places";
+        }
+    }
+}
+
+TEST_F(ConstantsTest, HundredThousandPlacesMatchMpfr)
+{
+    constexpr int kPlaces = 100000;
+    for (const Constant& constant : kConstants) {
+        const std::string reference = referenceDecimals(constant.reference, kPlaces);
+        ASSERT_FALSE(reference.empty());
+        EXPECT_TRUE(generated(constant, kPlaces) == reference) << constant.name;  // no 10^5-digit dump
     }
 }
 

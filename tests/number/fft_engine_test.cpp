@@ -1,8 +1,9 @@
-// The convolution engine: transform sizes, growth, the sums it returns, and
-// the checks that keep every product exact.
+// The convolution engine: transform sizes, digits per coefficient, growth,
+// the digits it returns, and the checks that keep every product exact.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "decimal_reference.h"
@@ -21,32 +22,41 @@ std::vector<double> digitsOf(const std::string& text)
     return digits;
 }
 
-// Convolution sums digit by digit, the engine's layout: out[0] = 0.
-std::vector<double> schoolbookSums(const std::vector<double>& x, const std::vector<double>& y)
+// The product of two digit strings read as integers, from GMP: its digits
+// without leading zeros, one 0 for zero.
+std::vector<double> referenceDigits(const std::string& x, const std::string& y)
 {
-    std::vector<double> sums(x.size() + y.size(), 0.0);
-    for (size_t i = 0; i < x.size(); ++i) {
-        for (size_t l = 0; l < y.size(); ++l) {
-            sums[i + l + 1] += x[i] * y[l];
-        }
-    }
-    return sums;
+    Integer a;
+    Integer b;
+    mpz_set_str(a.value, x.c_str(), 10);
+    mpz_set_str(b.value, y.c_str(), 10);
+    mpz_mul(a.value, a.value, b.value);
+    std::string text(mpz_sizeinbase(a.value, 10) + 1, '\0');
+    mpz_get_str(&text[0], 10, a.value);
+    text.resize(text.find('\0'));
+    return digitsOf(text);
 }
 
-std::vector<double> engineSums(FftEngine& engine, const std::vector<double>& x, const std::vector<double>& y)
+std::vector<double> engineDigits(FftEngine& engine, const std::string& x, const std::string& y)
 {
-    double* out = engine.convolve(x.data(), static_cast<int>(x.size()), y.data(), static_cast<int>(y.size()));
-    std::vector<double> sums(out, out + x.size() + y.size());
+    const std::vector<double> a = digitsOf(x);
+    const std::vector<double> b = digitsOf(y);
+    int length = 0;
+    const int na = static_cast<int>(a.size());
+    double* out = engine.convolve(a.data(), na, b.data(), static_cast<int>(b.size()), length);
+    std::vector<double> digits(out, out + length);
     delete[] out;
-    return sums;
+    return digits;
 }
 
-std::vector<double> engineSquareSums(FftEngine& engine, const std::vector<double>& x)
+std::vector<double> engineSquareDigits(FftEngine& engine, const std::string& x)
 {
-    double* out = engine.convolveSelf(x.data(), static_cast<int>(x.size()));
-    std::vector<double> sums(out, out + 2 * x.size());
+    const std::vector<double> a = digitsOf(x);
+    int length = 0;
+    double* out = engine.convolveSelf(a.data(), static_cast<int>(a.size()), length);
+    std::vector<double> digits(out, out + length);
     delete[] out;
-    return sums;
+    return digits;
 }
 
 // For tests that change g_fft's rounding margin: puts it back afterwards.
@@ -62,95 +72,98 @@ int randomBelow(int bound)
 
 }  // namespace
 
-TEST(FftEngine, TransformLengthIsTheSmallestPowerOfTwoThatHoldsTheProduct)
+// Two coefficients a point, four digits a coefficient up to products of 2^22
+// digits and three beyond; the largest transform holds 3 x 2^22 digits.
+TEST(FftEngine, TransformShapeFollowsTheProductLength)
 {
     struct Case {
         long long count;
+        int digitsPerCoefficient;
         int points;
     };
     const Case cases[] = {
-        {1, 2}, {2, 2}, {3, 4}, {4, 4}, {5, 8}, {6, 8}, {8, 8}, {9, 16},
-        {1048576, 1048576}, {1048577, 2097152}, {4194304, 4194304},
+        {1, 4, 1},        {2, 4, 1},        {8, 4, 1},        {9, 4, 2},
+        {16, 4, 2},       {17, 4, 4},       {2097152, 4, 262144}, {2097153, 4, 524288},
+        {4194304, 4, 524288}, {4194305, 3, 1048576}, {12582912, 3, 2097152}, {12582913, 3, 4194304},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(digitsPerCoefficient(c.count), c.digitsPerCoefficient) << c.count;
         EXPECT_EQ(transformPoints(c.count), c.points) << c.count;
     }
+    EXPECT_EQ(kStartPoints, transformPoints(2097152));
+    EXPECT_EQ(kMaxTransformPoints, transformPoints(12582912));
 }
 
-TEST(FftEngine, SumsOfSmallOperandsMatchTheirDefinition)
+TEST(FftEngine, SmallProductsGiveTheirDigits)
 {
     struct Case {
         const char* x;
         const char* y;
-        std::vector<double> sums;
+        const char* product;
     };
     const Case cases[] = {
-        {"9", "9", {0, 81}},
-        {"99", "99", {0, 81, 162, 81}},
-        {"12", "34", {0, 3, 10, 8}},        // a = 4
-        {"123", "45", {0, 4, 13, 22, 15}},  // a = 8
-        {"0", "987", {0, 0, 0, 0}},
-        {"5", "1", {0, 5}},
+        {"9", "9", "81"},         {"99", "99", "9801"},       {"12", "34", "408"},
+        {"123", "45", "5535"},    {"0", "987", "0"},          {"5", "1", "5"},
+        {"005", "02", "10"},      {"99999", "99999", "9999800001"},  // five digits: two coefficients each
+        {"10000", "10000", "100000000"}, {"1", "9999", "9999"},
     };
     FftEngine engine(kStartPoints);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.x) + " * " + c.y);
-        EXPECT_EQ(engineSums(engine, digitsOf(c.x), digitsOf(c.y)), c.sums);
-        EXPECT_EQ(engineSums(engine, digitsOf(c.y), digitsOf(c.x)), c.sums);
+        EXPECT_EQ(engineDigits(engine, c.x, c.y), digitsOf(c.product));
+        EXPECT_EQ(engineDigits(engine, c.y, c.x), digitsOf(c.product));
     }
-    EXPECT_EQ(engineSquareSums(engine, digitsOf("9")), (std::vector<double>{0, 81}));         // b = 2
-    EXPECT_EQ(engineSquareSums(engine, digitsOf("123")), (std::vector<double>{0, 1, 4, 10, 12, 9}));  // b = 8
+    EXPECT_EQ(engineSquareDigits(engine, "9"), digitsOf("81"));
+    EXPECT_EQ(engineSquareDigits(engine, "123"), digitsOf("15129"));
+    EXPECT_EQ(engineSquareDigits(engine, "000"), digitsOf("0"));
     EXPECT_EQ(engine.exactFallbacks, 0);
 }
 
-TEST(FftEngine, RandomSumsMatchSchoolbookAtEveryTransformLength)
+TEST(FftEngine, RandomProductsMatchGmpAtEveryTransformLength)
 {
     FftEngine engine(kStartPoints);
     for (int trial = 0; trial < 200; ++trial) {
-        std::vector<double> x = digitsOf(randomDigits(1 + randomBelow(trial < 100 ? 12 : 700)));
-        std::vector<double> y = digitsOf(randomDigits(1 + randomBelow(trial < 100 ? 12 : 700)));
-        EXPECT_EQ(engineSums(engine, x, y), schoolbookSums(x, y)) << trial;
-        EXPECT_EQ(engineSquareSums(engine, x), schoolbookSums(x, x)) << trial;
+        const std::string x = randomDigits(1 + randomBelow(trial < 100 ? 12 : 3000));
+        const std::string y = randomDigits(1 + randomBelow(trial < 100 ? 12 : 3000));
+        EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y)) << trial;
+        EXPECT_EQ(engineSquareDigits(engine, x), referenceDigits(x, x)) << trial;
     }
+    EXPECT_EQ(engine.exactFallbacks, 0);
 }
 
 TEST(FftEngine, GrowsPastItsStartingSizeAndKeepsWorkingForSmallProducts)
 {
     FftEngine engine(kStartPoints);
-    const std::vector<double> one = {1};
-    const std::vector<double> longest = digitsOf(randomDigits(1048575));
-    std::vector<double> sums = engineSums(engine, one, longest);
-    EXPECT_EQ(engine.size, 1048576);
-    sums.erase(sums.begin());
-    EXPECT_EQ(sums, longest);
+    const std::string longest = randomDigits(2097151);
+    EXPECT_EQ(engineDigits(engine, "1", longest), digitsOf(longest));
+    EXPECT_EQ(engine.size, kStartPoints);
 
-    const std::vector<double> longer = digitsOf(randomDigits(1048576));
-    sums = engineSums(engine, one, longer);
-    EXPECT_EQ(engine.size, 2097152);
-    sums.erase(sums.begin());
-    EXPECT_EQ(sums, longer);
+    const std::string longer = randomDigits(2097152);
+    EXPECT_EQ(engineDigits(engine, "1", longer), digitsOf(longer));
+    EXPECT_EQ(engine.size, 2 * kStartPoints);
 
-    EXPECT_EQ(engineSums(engine, digitsOf("99"), digitsOf("99")), (std::vector<double>{0, 81, 162, 81}));
-    const std::vector<double> x = digitsOf(randomDigits(1000));
-    const std::vector<double> y = digitsOf(randomDigits(900));
-    EXPECT_EQ(engineSums(engine, x, y), schoolbookSums(x, y));
-    EXPECT_EQ(engine.size, 2097152);
+    EXPECT_EQ(engineDigits(engine, "99", "99"), digitsOf("9801"));
+    const std::string x = randomDigits(1000);
+    const std::string y = randomDigits(900);
+    EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y));
+    EXPECT_EQ(engine.size, 2 * kStartPoints);
     EXPECT_EQ(engine.exactFallbacks, 0);
 }
 
-// With a margin no result can meet, every convolution is remade by the exact
-// path, and the products are still exact to the last digit.
+// With a margin no result can meet, every product is remade by the exact
+// path, and it is still exact to the last digit.
 TEST_F(EngineMargin, ForcedExactPathGivesExactProducts)
 {
     g_fft.roundingMargin = -1.0;
     const long long before = g_fft.exactFallbacks;
     for (int trial = 0; trial < 20; ++trial) {
-        std::vector<double> x = digitsOf(randomDigits(1 + randomBelow(2500)));
-        std::vector<double> y = digitsOf(randomDigits(1 + randomBelow(2500)));
-        EXPECT_EQ(engineSums(g_fft, x, y), schoolbookSums(x, y)) << trial;
-        EXPECT_EQ(engineSquareSums(g_fft, x), schoolbookSums(x, x)) << trial;
+        const std::string x = randomDigits(1 + randomBelow(2500));
+        const std::string y = randomDigits(1 + randomBelow(2500));
+        EXPECT_EQ(engineDigits(g_fft, x, y), referenceDigits(x, y)) << trial;
+        EXPECT_EQ(engineSquareDigits(g_fft, x), referenceDigits(x, x)) << trial;
     }
-    EXPECT_GE(g_fft.exactFallbacks, before + 40);
+    EXPECT_EQ(engineDigits(g_fft, "0000", std::string(300, '7')), digitsOf("0"));
+    EXPECT_GE(g_fft.exactFallbacks, before + 41);
 
     BigNumber a = randomNumber(4000, 3);
     BigNumber b = randomNumber(3000, -9);
@@ -166,30 +179,32 @@ TEST_F(EngineMargin, ForcedExactPathGivesExactProducts)
 // long products are remade from pieces that pass on their own.
 TEST_F(EngineMargin, TightMarginSplitsLongProductsIntoExactPieces)
 {
-    g_fft.roundingMargin = 1e-12;
+    g_fft.roundingMargin = 1e-6;
     const long long before = g_fft.exactFallbacks;
-    const std::vector<double> x = digitsOf(randomDigits(20000));
-    const std::vector<double> y = digitsOf(randomDigits(15000));
-    EXPECT_EQ(engineSums(g_fft, x, y), schoolbookSums(x, y));
+    const std::string x = randomDigits(20000);
+    const std::string y = randomDigits(15000);
+    EXPECT_EQ(engineDigits(g_fft, x, y), referenceDigits(x, y));
     EXPECT_GT(g_fft.exactFallbacks, before);
 }
 
-TEST(ResidueCheck, AcceptsTrueSumsAndCatchesAnyWrongOne)
+TEST(ResidueCheck, AcceptsTrueDigitsAndCatchesAnyWrongOne)
 {
-    const std::vector<double> x = digitsOf(randomDigits(300));
-    const std::vector<double> y = digitsOf(randomDigits(200));
-    std::vector<double> sums = schoolbookSums(x, y);
-    const int count = static_cast<int>(sums.size());
-    EXPECT_TRUE(residueMatches(x.data(), 300, y.data(), 200, sums.data(), count));
-    for (int position : {0, 1, 250, count - 1}) {
-        for (double change : {1.0, -1.0, 1e6}) {
-            std::vector<double> wrong = sums;
+    const std::string xText = randomDigits(300);
+    const std::string yText = randomDigits(200);
+    const std::vector<double> x = digitsOf(xText);
+    const std::vector<double> y = digitsOf(yText);
+    const std::vector<double> digits = referenceDigits(xText, yText);
+    const int count = static_cast<int>(digits.size());
+    EXPECT_TRUE(residueMatches(x.data(), 300, y.data(), 200, digits.data(), count));
+    for (int position : {0, 1, 7, 8, 250, count - 1}) {
+        for (double change : {1.0, -1.0, 9.0}) {
+            std::vector<double> wrong = digits;
             wrong[position] += change;
             EXPECT_FALSE(residueMatches(x.data(), 300, y.data(), 200, wrong.data(), count))
                 << position << " " << change;
         }
     }
-    std::vector<double> swapped = sums;
+    std::vector<double> swapped = digits;
     std::swap(swapped[10], swapped[11]);
-    EXPECT_EQ(residueMatches(x.data(), 300, y.data(), 200, swapped.data(), count), sums[10] == sums[11]);
+    EXPECT_EQ(residueMatches(x.data(), 300, y.data(), 200, swapped.data(), count), digits[10] == digits[11]);
 }

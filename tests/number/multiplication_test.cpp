@@ -188,18 +188,26 @@ TEST(Multiplication, NinesOnlyOperandsAreExact)
     }
 }
 
-// Operands of millions of digits: transforms of 2^22 points, and past that
-// the products in pieces.
-TEST(Multiplication, ProductsFarPastTheStartingTransformAreExact)
+// Lengths just below and above each change of the transform's shape: the
+// engine's starting size (products of 2^21 digits), the change from four to
+// three digits a coefficient (2^22), and the largest transform (3 x 2^22
+// digits), past which products are taken in pieces. All-nines operands give
+// the largest sums of their length, and so the largest rounding errors.
+TEST(Multiplication, ProductsAtEachTransformBoundaryAreExact)
 {
-    const int lengths[][2] = {{2000000, 2000000}, {3000000, 2500000}};
+    const int lengths[][2] = {
+        {1048576, 1048576}, {1048576, 1048577}, {2097152, 2097152},
+        {2097152, 2097153}, {6291456, 6291456}, {6291456, 6291457},
+    };
     for (const auto& length : lengths) {
-        SCOPED_TRACE(length[0]);
-        BigNumber a = randomNumber(length[0], 12);
-        BigNumber b = randomNumber(length[1], -3);
-        expectExactProduct(a, b);
+        SCOPED_TRACE(std::to_string(length[0]) + " x " + std::to_string(length[1]));
+        const BigNumber nines = repeatedDigit('9', length[0], 12);
+        const BigNumber other = length[0] == length[1] ? nines : randomNumber(length[1], -3);
+        const long long fallbacks = g_fft.exactFallbacks;
+        expectExactProduct(nines, other);
+        EXPECT_EQ(g_fft.exactFallbacks, fallbacks);
+        EXPECT_LE(g_fft.size, kMaxTransformPoints);
         std::cout << length[0] << " x " << length[1] << " digits: engine at " << g_fft.size
                   << " points, largest rounding error " << g_fft.largestRoundingError << "\n";
-        EXPECT_LE(g_fft.size, kMaxTransformPoints);
     }
 }

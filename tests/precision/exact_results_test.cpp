@@ -11,34 +11,6 @@
 
 namespace {
 
-// An owned GMP integer.
-class Integer {
-public:
-    Integer() { mpz_init(value); }
-    ~Integer() { mpz_clear(value); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    mpz_ptr get() { return value; }
-
-private:
-    mpz_t value;
-};
-
-// The integer spelled by a number's digits, and the power of ten of its last
-// digit: value = integer x 10^scale.
-long long setInteger(mpz_ptr out, const BigNumber& number)
-{
-    std::string digits;
-    for (int i = 0; i < number.length; ++i) {
-        digits += static_cast<char>('0' + static_cast<int>(number.digits[i]));
-    }
-    mpz_set_str(out, digits.c_str(), 10);
-    if (number.negative) {
-        mpz_neg(out, out);
-    }
-    return static_cast<long long>(number.exponent) - number.length + 1;
-}
-
 // (m x 10^s)^n = m^n x 10^(s n), the base's digits taken as an integer.
 TEST(ExactResults, PowersMatchGmp)
 {
@@ -53,6 +25,31 @@ TEST(ExactResults, PowersMatchGmp)
     }
 }
 
+// Bases of at most nine digits are multiplied in by one int pass, leading and
+// trailing zero digits and all; a tenth digit takes the transform.
+TEST(ExactResults, ShortAndUntrimmedBasesMatchGmp)
+{
+    const struct {
+        const char* digits;
+        int exponent;
+        bool negative;
+        int n;
+    } cases[] = {
+        {"005", 0, false, 7},      {"3", 0, false, 999},        {"3", 0, true, 1001},
+        {"25000", -3, false, 37},  {"999999999", 4, true, 13},  {"9999999999", 4, false, 13},
+        {"00012", 5, true, 6},     {"2147483647", 9, false, 5}, {"7", -1, false, 65537},
+        {"0", 0, false, 5},        {"000", 2, true, 3},
+    };
+    for (const auto& row : cases) {
+        const BigNumber base = untrimmed(row.digits, row.exponent, row.negative);
+        SCOPED_TRACE(plainText(base) + " ^ " + std::to_string(row.n));
+        Integer power;
+        const long long scale = setInteger(power.get(), base);
+        mpz_pow_ui(power.get(), power.get(), static_cast<unsigned long>(row.n));
+        EXPECT_EQ(plainText(base.integerPower(row.n)), plainText(power.get(), scale * row.n));
+    }
+}
+
 TEST(ExactResults, LongPowerMatchesGmp)
 {
     Integer power;
@@ -60,9 +57,13 @@ TEST(ExactResults, LongPowerMatchesGmp)
     EXPECT_EQ(plainText(decimal("3").integerPower(20000)), plainText(power.get()));
 }
 
+// n! is built from the primes up to n, packed into words below 2^31, with a
+// square for every bit of their powers: 18, 34, 66, 130 and 258 have a bit
+// that no prime's power sets, and pairs of primes stop fitting a word
+// beyond 46340.
 TEST(ExactResults, FactorialsMatchGmp)
 {
-    for (const int n : {2, 3, 10, 63, 64, 65, 127, 128, 129, 1000, 4097}) {
+    for (const int n : {2, 3, 4, 10, 18, 34, 63, 64, 65, 66, 127, 128, 129, 130, 258, 1000, 4097, 46349, 60013}) {
         SCOPED_TRACE(n);
         Integer factorial;
         mpz_fac_ui(factorial.get(), static_cast<unsigned long>(n));

@@ -170,3 +170,16 @@ BigNumber randomOperand(int length, int exponent, bool negative)
     }
     return untrimmed(digits, exponent, negative);
 }
+
+long long setInteger(mpz_ptr out, const BigNumber& number)
+{
+    std::string digits;
+    for (int i = 0; i < number.length; ++i) {
+        digits += static_cast<char>('0' + static_cast<int>(number.digits[i]));
+    }
+    mpz_set_str(out, digits.c_str(), 10);
+    if (number.negative) {
+        mpz_neg(out, out);
+    }
+    return static_cast<long long>(number.exponent) - number.length + 1;
+}

@@ -60,6 +60,23 @@ void setReal(mpfr_ptr out, const BigNumber& number);
 // Whether |computed - exact| <= 10^-digits * |exact| (both nonzero or both zero).
 bool withinRelative(const BigNumber& computed, mpfr_ptr exact, int digits);
 
+// An owned GMP integer.
+class Integer {
+public:
+    Integer() { mpz_init(value); }
+    ~Integer() { mpz_clear(value); }
+    Integer(const Integer&) = delete;
+    Integer& operator=(const Integer&) = delete;
+    mpz_ptr get() { return value; }
+
+private:
+    mpz_t value;
+};
+
+// The integer spelled by a number's digits, with its sign, and the power of
+// ten of its last digit: value = integer x 10^scale.
+long long setInteger(mpz_ptr out, const BigNumber& number);
+
 // The decimal digits of a GMP integer times 10^scale, as a trimmed number's
 // value would be written by plainText.
 std::string plainText(const mpz_t integer, long long scale = 0);

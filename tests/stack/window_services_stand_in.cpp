@@ -5,48 +5,69 @@
 
 namespace {
 
-StandInWindow window;
-char handleTarget;  // gives the stand-in window an address of its own
+StandInWindow mainWindow;
+StandInWindow dataWindow;
+char handleTargets[2];  // give the stand-in windows addresses of their own
 
 StandInWindow& addressed(WindowHandle dialog)
 {
+    if (dialog == standInDataHandle())
+        return dataWindow;
     if (dialog != standInHandle())
-        window.misaddressedCalls += 1;
-    return window;
+        mainWindow.misaddressedCalls += 1;
+    return mainWindow;
 }
 
 }  // namespace
 
 StandInWindow& standInWindow()
 {
-    return window;
+    return mainWindow;
 }
 
 WindowHandle standInHandle()
 {
-    return reinterpret_cast<WindowHandle>(&handleTarget);
+    return reinterpret_cast<WindowHandle>(&handleTargets[0]);
+}
+
+StandInWindow& standInDataWindow()
+{
+    return dataWindow;
+}
+
+WindowHandle standInDataHandle()
+{
+    return reinterpret_cast<WindowHandle>(&handleTargets[1]);
 }
 
 void resetStandInWindow()
 {
-    window = StandInWindow();
+    mainWindow = StandInWindow();
+    dataWindow = StandInWindow();
 }
 
 void appendListRow(WindowHandle dialog, int listId, const char* text)
 {
-    addressed(dialog).rows[listId].push_back(text);
+    StandInWindow& w = addressed(dialog);
+    w.rows[listId].push_back(text);
+    if (w.afterNextRow) {
+        std::function<void()> handling = std::move(w.afterNextRow);
+        w.afterNextRow = nullptr;
+        handling();
+    }
 }
 
 void deleteListRow(WindowHandle dialog, int listId, int row)
 {
-    std::vector<std::string>& rows = addressed(dialog).rows[listId];
+    StandInWindow& w = addressed(dialog);
+    std::vector<std::string>& rows = w.rows[listId];
     rows.erase(rows.begin() + row);
     // As in a list box, the selection goes with its row and moves up with its followers.
-    auto selected = window.selectedRow.find(listId);
-    if (selected == window.selectedRow.end() || selected->second < row)
+    auto selected = w.selectedRow.find(listId);
+    if (selected == w.selectedRow.end() || selected->second < row)
         return;
     if (selected->second == row)
-        window.selectedRow.erase(selected);
+        w.selectedRow.erase(selected);
     else
         selected->second -= 1;
 }
@@ -98,13 +119,26 @@ void showError(WindowHandle owner, const char* message)
     addressed(owner).errors.push_back(message);
 }
 
+// The cursor is the main thread's, whichever window a command works on.
 void showWaitCursor()
 {
-    window.cursor = StandInWindow::Cursor::Wait;
-    window.waitCursorsShown += 1;
+    mainWindow.cursor = StandInWindow::Cursor::Wait;
+    mainWindow.waitCursorsShown += 1;
 }
 
 void showArrowCursor()
 {
-    window.cursor = StandInWindow::Cursor::Arrow;
+    mainWindow.cursor = StandInWindow::Cursor::Arrow;
+}
+
+void enableControl(WindowHandle dialog, int controlId, bool enabled)
+{
+    StandInWindow& w = addressed(dialog);
+    w.enabled[controlId] = enabled;
+    w.switches.emplace_back(controlId, enabled);
+}
+
+void bringToFront(WindowHandle window)
+{
+    addressed(window).timesBroughtToFront += 1;
 }

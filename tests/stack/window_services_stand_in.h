@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stack/window_services.h"
 
-// An in-memory main window that the stack's commands drive in place of Win32: the
-// rows of each list box, the text of each field, the messages shown and the cursor.
+class ArgumentList;
+
+// An in-memory window that the commands drive in place of Win32: the rows of each list
+// box, the text of each field, the messages shown and the cursor. There are two, the
+// main window and the Data window, each with a handle of its own.
 struct StandInWindow {
     enum class Cursor { Arrow, Wait };
 
@@ -16,13 +21,26 @@ struct StandInWindow {
     std::map<int, bool> drawingHeld;               // by list box id
     std::map<int, std::string> fieldText;          // by field id
     std::map<int, bool> allTextSelected;           // by field id; cleared when the text is set
+    std::map<int, bool> enabled;                   // by control id; absent means as made
+    std::vector<std::pair<int, bool>> switches;    // every enableControl, in order
     std::vector<std::string> errors;               // every "Error!" message, in order
     Cursor cursor = Cursor::Arrow;
     int waitCursorsShown = 0;
-    int misaddressedCalls = 0;  // services called with another window than this one
+    int timesBroughtToFront = 0;
+    int misaddressedCalls = 0;  // main window only: services called with another window than these two
+    // Runs once, right after the next row is appended to this window's list: what the
+    // window's thread would handle while that row was being sent to it.
+    std::function<void()> afterNextRow;
+    // Main window only: its controller, which the Data thread's requests reach; null
+    // once the window has let go of it.
+    ArgumentList* controller = nullptr;
 };
 
-// The one stand-in window and its handle.
+// The main window and its handle.
 StandInWindow& standInWindow();
 WindowHandle standInHandle();
+// The Data window and its handle.
+StandInWindow& standInDataWindow();
+WindowHandle standInDataHandle();
+// Both windows as new.
 void resetStandInWindow();

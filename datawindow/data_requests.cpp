@@ -1,0 +1,75 @@
+#include "datawindow/data_requests.h"
+
+#include <deque>
+
+#include "datawindow/data_window.h"
+#include "resources/resource_ids.h"
+#include "stack/argument_list.h"
+
+namespace {
+
+struct DataCommand {
+    int controlId;
+    DataRequest request;
+    void (DataWindow::*run)();
+};
+
+constexpr DataCommand kDataCommands[] = {
+    {IDC_RETRIEVE, DataRequest::Retrieve, &DataWindow::retrieve},
+    {IDC_DATA_COPY, DataRequest::CopyLast, &DataWindow::copyLast},
+    {IDC_DATA_DELETE, DataRequest::DeleteLast, &DataWindow::deleteLast},
+    {IDC_LOAD, DataRequest::Load, &DataWindow::load},
+};
+
+// Main thread only. A command that sends a row to the Data window waits for the Data
+// thread, and meanwhile handles what other programs send: a click on a Data window
+// button sent from outside then arrives here before the command has ended. It waits
+// its turn and runs right after, so a command never starts inside another.
+bool commandRunning = false;
+std::deque<DataRequest> waitingCommands;
+
+void runDataCommand(ArgumentList& list, DataRequest request)
+{
+    waitingCommands.push_back(request);
+    if (commandRunning)
+        return;
+    commandRunning = true;
+    while (!waitingCommands.empty()) {
+        DataRequest next = waitingCommands.front();
+        waitingCommands.pop_front();
+        for (const DataCommand& command : kDataCommands)
+            if (command.request == next && list.dataWindow)
+                (list.dataWindow->*command.run)();
+    }
+    commandRunning = false;
+}
+
+}  // namespace
+
+bool runDataDialogCommand(WindowHandle mainDialog, WindowHandle dataDialog, int controlId)
+{
+    for (const DataCommand& command : kDataCommands) {
+        if (command.controlId == controlId) {
+            sendDataRequest(mainDialog, command.request, dataDialog);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool runDataRequest(ArgumentList* list, DataRequest request, WindowHandle dataDialog)
+{
+    if (!list)
+        return false;
+    switch (request) {
+    case DataRequest::Attach:
+        list->attachDataWindow(dataDialog);
+        return true;
+    case DataRequest::Detach:
+        list->detachDataWindow();
+        return true;
+    default:
+        runDataCommand(*list, request);
+        return true;
+    }
+}

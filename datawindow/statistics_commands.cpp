@@ -1,0 +1,48 @@
+// The main window's "Sum", "Avg" and "stddev": a statistic of the Data window's values
+// is pushed onto the stack and shown in "Last Argument".
+#include "datawindow/data_window.h"
+#include "resources/resource_ids.h"
+#include "stack/argument_list.h"
+#include "stack/operand_checks.h"
+
+namespace {
+
+// One value is too few even for "Sum".
+constexpr int kLeastValues = 2;  // values
+
+struct Statistic {
+    const char* (*refusal)(const BigNumber* values, int count);
+    BigNumber (*compute)(const BigNumber* values, int count);
+};
+
+// The average is the sum followed by a division that only adds places below it, so
+// the average's bound holds for the sum too.
+const Statistic kSum = {refuseAverage, sum};
+const Statistic kAverage = {refuseAverage, average};
+const Statistic kStandardDeviation = {refuseStandardDeviation, standardDeviation};
+
+// The buttons are enabled only while the Data window is open; a press still on its way
+// when it closed finds no controller and does nothing. The result is not cleaned of
+// digit runs: it is shown as computed.
+void pushStatistic(ArgumentList& list, const Statistic& statistic)
+{
+    if (!list.dataWindow)
+        return;
+    showWaitCursor();
+    const BigNumber* values = nullptr;
+    int count = list.dataWindow->getValues(values);
+    const char* refusal = count < kLeastValues ? "Not enough data" : statistic.refusal(values, count);
+    if (refusal) {
+        showError(list.mainDialog, refusal);
+    } else {
+        list.push(statistic.compute(values, count));
+        setFieldText(list.mainDialog, IDC_LAST_ARGUMENT, list.arguments[list.count - 1].toText());
+    }
+    showArrowCursor();
+}
+
+}  // namespace
+
+void ArgumentList::pushSum() { pushStatistic(*this, kSum); }
+void ArgumentList::pushAverage() { pushStatistic(*this, kAverage); }
+void ArgumentList::pushStandardDeviation() { pushStatistic(*this, kStandardDeviation); }

@@ -1,0 +1,94 @@
+#include "generators/binary_splitting.h"
+
+#include <utility>
+
+#include "generators/digit_array.h"
+#include "generators/exact_sum.h"
+#include "generators/leaf_integer.h"
+
+namespace {
+
+SplitSums sumsOf(BigNumber&& p, BigNumber&& q, BigNumber&& t)
+{
+    SplitSums sums;
+    handOver(sums.p, std::move(p));
+    handOver(sums.q, std::move(q));
+    handOver(sums.t, std::move(t));
+    return sums;
+}
+
+// A signed running sum kept as a magnitude and a sign.
+struct SignedLeaf {
+    LeafInteger magnitude{0};
+    bool negative = false;
+
+    void add(const LeafInteger& term, bool termNegative)
+    {
+        if (magnitude.isZero() || termNegative == negative) {
+            magnitude.add(term);
+            negative = termNegative;
+        } else if (term.isLessThan(magnitude)) {
+            magnitude.subtract(term);
+        } else {
+            LeafInteger difference = term;
+            magnitude = difference.subtract(magnitude);
+            negative = termNegative;
+        }
+    }
+};
+
+// P, Q and T of a short range, one term at a time (Horner's rule over the
+// range): after term k, T = T q(k) + P a(k) with P already times p(k).
+SplitSums leafSums(const SplitSeries& series, int first, int end)
+{
+    LeafInteger p(1);
+    LeafInteger q(1);
+    LeafInteger term(0);  // P a(k); kept across terms so that its limbs are reused
+    SignedLeaf t;
+    bool pNegative = false;
+    for (int k = first; k < end; ++k) {
+        const TermFactors factors = series.term(k);
+        if (series.hasNumerators) {
+            p.multiplyBy(factors.p);
+            pNegative = pNegative != factors.pNegative;
+        }
+        for (std::uint64_t factor : {factors.qHigh, factors.qLow}) {
+            if (factor != 1) {
+                q.multiplyBy(factor);
+                t.magnitude.multiplyBy(factor);
+            }
+        }
+        term = p;
+        t.add(term.multiplyBy(factors.a), pNegative);
+    }
+    return sumsOf(p.toBigNumber(pNegative), q.toBigNumber(false), t.magnitude.toBigNumber(t.negative));
+}
+
+// P (when wanted), Q and T of [first, end). The right half of a range whose
+// P nobody wants needs none either: P1 of the left half is the only P a join reads.
+SplitSums rangeSums(const SplitSeries& series, int first, int end, bool wantP)
+{
+    if (end - first <= series.leafTerms) {
+        return leafSums(series, first, end);
+    }
+    const int middle = first + (end - first) / 2;
+    SplitSums left = rangeSums(series, first, middle, true);
+    SplitSums right = rangeSums(series, middle, end, wantP);
+    // Each operand of times goes in on its last use, released, so that only
+    // P1 is copied, and only where P is formed.
+    const bool formP = series.hasNumerators && wantP;
+    const BigNumber leftTerms = right.q.times(released(left.t));  // T1 Q2
+    const BigNumber rightTerms = series.hasNumerators  // P1 T2
+                                     ? right.t.times(formP ? BigNumber(left.p) : released(left.p))
+                                     : released(right.t);
+    BigNumber q = left.q.times(released(right.q));
+    BigNumber p = formP ? right.p.times(released(left.p)) : BigNumber(1);
+    return sumsOf(std::move(p), std::move(q), exactSum(leftTerms, rightTerms));
+}
+
+}  // namespace
+
+SplitSums splitSums(const SplitSeries& series, int termCount)
+{
+    return rangeSums(series, 0, termCount, false);
+}

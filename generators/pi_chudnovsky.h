@@ -1,0 +1,8 @@
+#pragma once
+
+#include "generators/constant_decimals.h"
+
+// pi by the Chudnovskys' series, summed by binary splitting, to the current
+// g_limbCount, with the bound on its error: the quasi-linear method for long
+// texts.
+extern const SeriesConstant kPiChudnovsky;

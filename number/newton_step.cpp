@@ -1,0 +1,56 @@
+#include "number/newton_step.h"
+
+#include "number/newton_schedule.h"
+#include "number/settings.h"
+#include "number/short_operand.h"
+#include "number/unit_steps.h"
+
+namespace {
+
+// Orders up to this divide a number by dividedByInt, whose divisor times 10
+// must stay within an int.
+constexpr int kLargestDivisor = 214748364;
+
+BigNumber factorFor(int k, bool isSquareRoot, long long targetDigits)
+{
+    if (isSquareRoot) {
+        return BigNumber(".5");
+    }
+    return reciprocalIteration(BigNumber(k), stepFactorPrecision(targetDigits)).value;
+}
+
+}  // namespace
+
+// An inexact c turns part of the convergence linear, gaining only about as
+// many digits a pass as c has; so c carries at least half the target's
+// digits, enough for the quadratic passes to reach the target. Up to a target
+// of twice g_precision that is c = 1/k at g_precision itself.
+long long stepFactorPrecision(long long targetDigits)
+{
+    const long long half = (targetDigits + 1) / 2;
+    const long long precision = effectivePrecision();
+    return precision > half ? precision : half;
+}
+
+NewtonStep::NewtonStep(int k, bool isSquareRoot, long long targetDigits)
+    : order(k),
+      c(factorFor(k, isSquareRoot, targetDigits)),
+      excess(productOf(c, BigNumber(k)).minus(g_one)),
+      dividesByOrder(c.length > kShortOperandDigits && k <= kLargestDivisor && excess.length <= kShortOperandDigits)
+{
+}
+
+BigNumber NewtonStep::next(const BigNumber& y, const BigNumber& r) const
+{
+    return y.times(onePlus(factorTimes(r)));
+}
+
+// No digit of the division falls beyond dividedByInt's 1024 places: r*c
+// times k ends at most log2(k) places above r*c itself.
+BigNumber NewtonStep::factorTimes(const BigNumber& r) const
+{
+    if (dividesByOrder) {
+        return r.plus(productOf(r, excess)).dividedByInt(order);
+    }
+    return productOf(c, r);
+}

@@ -1,0 +1,82 @@
+// Products with a short operand, taken by one multiplyByInt pass: the same
+// value and the same stored form as times gives, against GMP.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "decimal_reference.h"
+#include "number/big_number.h"
+#include "number/short_operand.h"
+
+namespace {
+
+Decimal referenceProduct(const BigNumber& a, const BigNumber& b)
+{
+    Integer x;
+    Integer y;
+    scaledInteger(a, lastPower(a), x.value);
+    scaledInteger(b, lastPower(b), y.value);
+    mpz_mul(x.value, x.value, y.value);
+    return valueOf(x.value, lastPower(a) + lastPower(b));
+}
+
+// Both forms against GMP, stored as times stores them: trimmed, the zero form
+// for zero, never a negative zero.
+void expectProductOf(const BigNumber& a, const BigNumber& b)
+{
+    const Decimal expected = referenceProduct(a, b);
+    const BigNumber product = productOf(a, b);
+    BigNumber inPlace(a);
+    multiplyBy(inPlace, b);
+    const BigNumber viaTimes = a.times(b);
+    for (const BigNumber* result : {&product, static_cast<const BigNumber*>(&inPlace)}) {
+        EXPECT_EQ(valueOf(*result), expected);
+        EXPECT_EQ(storedDigits(*result), storedDigits(viaTimes));
+        EXPECT_EQ(result->exponent, viaTimes.exponent);
+        EXPECT_EQ(result->negative, viaTimes.negative);
+    }
+}
+
+TEST(ShortOperand, EdgeCasesMatchTimes)
+{
+    const struct {
+        const char* name;
+        BigNumber a;
+        BigNumber b;
+    } cases[] = {
+        {"2 x long", numberOf("2", 0), randomNumber(500, 3)},
+        {"long x 0.5", randomNumber(500, -2), numberOf("5", -1)},
+        {"-7 x long", numberOf("7", 0, true), randomNumber(300, 40)},
+        {"both negative", numberOf("123", 5, true), numberOf("98765", -9, true)},
+        {"nine digits", numberOf("999999999", 8), randomNumber(200, 0)},
+        {"ten digits, through the transform", numberOf("9999999999", 9), randomNumber(200, 0)},
+        {"2147483647 has ten digits", numberOf("2147483647", 9), numberOf("3", 0)},
+        {"short zero", numberOf("0", 0), randomNumber(50, 7)},
+        {"negative long zero", numberOf("000", 4, true), numberOf("4", 0, true)},
+        {"short with leading zeros", numberOf("005", 0), randomNumber(80, -3)},
+        {"short with trailing zeros", numberOf("2500", 1), randomNumber(80, 11)},
+        {"long with leading zeros", numberOf("00" + randomDigits(60), 2), numberOf("3", -1)},
+        {"product with trailing zeros", numberOf("5", 0), numberOf("2" + std::string(40, '0') + "2", 0)},
+        {"short by short", numberOf("25", -1), numberOf("4", 3, true)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        expectProductOf(row.a, row.b);
+        expectProductOf(row.b, row.a);
+    }
+}
+
+TEST(ShortOperand, RandomOperandsMatchGmp)
+{
+    for (int i = 0; i < 300; ++i) {
+        const int shortDigits = 1 + static_cast<int>(testRandom()() % 10);
+        const int longDigits = 1 + static_cast<int>(testRandom()() % 2000);
+        const BigNumber shortOne = randomNumber(shortDigits, static_cast<int>(testRandom()() % 41) - 20);
+        const BigNumber longOne = randomNumber(longDigits, static_cast<int>(testRandom()() % 2001) - 1000);
+        SCOPED_TRACE(std::to_string(shortDigits) + " x " + std::to_string(longDigits) + " digits");
+        expectProductOf(longOne, shortOne);
+    }
+}
+
+}  // namespace
