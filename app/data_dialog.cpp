@@ -1,5 +1,6 @@
 #include "app/data_dialog.h"
 
+#include "app/row_batch.h"
 #include "datawindow/data_requests.h"
 
 namespace {
@@ -23,6 +24,9 @@ INT_PTR CALLBACK dataDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         return runDataDialogCommand(mainWindowOf(dialog), dialog, LOWORD(wParam)) ? TRUE : FALSE;
     case WM_CLOSE:
         PostQuitMessage(0);
+        return TRUE;
+    case kAppendRowsMessage:
+        appendRowBatch(dialog, *reinterpret_cast<const RowBatch*>(lParam));
         return TRUE;
     default:
         return FALSE;

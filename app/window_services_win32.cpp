@@ -4,6 +4,7 @@
 #include "app/data_dialog.h"
 #include "app/instance.h"
 #include "app/main_dialog.h"
+#include "app/row_batch.h"
 #include "datawindow/data_requests.h"
 #include "datawindow/data_thread.h"
 #include "resources/resource_ids.h"
@@ -35,6 +36,23 @@ void releaseListDrawing(WindowHandle dialog, int listId)
     HWND list = GetDlgItem(dialog, listId);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
+}
+
+void appendRowBatch(HWND dialog, const RowBatch& batch)
+{
+    holdListDrawing(dialog, batch.listId);
+    for (int i = 0; i < batch.count; ++i)
+        appendListRow(dialog, batch.listId, batch.texts[i]);
+    releaseListDrawing(dialog, batch.listId);
+}
+
+void appendListRows(WindowHandle dialog, int listId, const char* const* texts, int count)
+{
+    RowBatch batch{listId, texts, count};
+    if (GetWindowThreadProcessId(dialog, nullptr) == GetCurrentThreadId())
+        appendRowBatch(dialog, batch);
+    else
+        SendMessageA(dialog, kAppendRowsMessage, 0, reinterpret_cast<LPARAM>(&batch));
 }
 
 int fieldTextLength(WindowHandle dialog, int fieldId)

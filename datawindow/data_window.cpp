@@ -1,5 +1,7 @@
 #include "datawindow/data_window.h"
 
+#include <vector>
+
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 
@@ -35,8 +37,8 @@ void DataWindow::growTo(int count)
     values = grown;
 }
 
-// Every value is in place before the first row goes out: sending a row to the Data
-// window's list lets the main thread handle messages sent to it meanwhile.
+// Every value is in place before the rows go out: sending them to the Data window's
+// list lets the main thread handle messages sent to it meanwhile.
 void DataWindow::retrieve()
 {
     const BigNumber* stack = nullptr;
@@ -46,12 +48,12 @@ void DataWindow::retrieve()
     int first = valueCount;
     growTo(valueCount + added);
     valueCount += added;
-    for (int j = 0; j < added; ++j)
+    std::vector<const char*> texts(added);
+    for (int j = 0; j < added; ++j) {
         values[first + j] = stack[j];
-    holdListDrawing(dataDialog, IDC_DATA_LIST);
-    for (int i = first; i < valueCount; ++i)
-        appendListRow(dataDialog, IDC_DATA_LIST, values[i].toText());
-    releaseListDrawing(dataDialog, IDC_DATA_LIST);
+        texts[j] = values[first + j].toText();
+    }
+    appendListRows(dataDialog, IDC_DATA_LIST, texts.data(), added);
 }
 
 void DataWindow::copyLast()

@@ -2,9 +2,9 @@
 
 #include "number/big_number.h"
 
-// Why an operator refuses its operands, checked before any work starts. Each function
-// returns the message to show, or nullptr when the operation may run. Sizes come from
-// number/result_size.h, so a refused command has not allocated anything.
+// Why an operator or a statistic refuses its operands, checked before any work starts.
+// Each function returns the message to show, or nullptr when the operation may run.
+// Sizes come from number/result_size.h, so a refused command has not allocated anything.
 
 const char* refuseSum(const BigNumber& a, const BigNumber& b);  // plus and minus
 const char* refuseProduct(const BigNumber& a, const BigNumber& b);

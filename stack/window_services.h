@@ -16,6 +16,9 @@ int selectedListRow(WindowHandle dialog, int listId);  // negative when no row i
 // While many rows change, the list is drawn once at the end rather than after each.
 void holdListDrawing(WindowHandle dialog, int listId);
 void releaseListDrawing(WindowHandle dialog, int listId);
+// Appends many rows, the list drawn once at the end. For a window of another thread
+// they travel together, in one message to that thread rather than one per row.
+void appendListRows(WindowHandle dialog, int listId, const char* const* texts, int count);
 
 // Edit fields. readFieldText stores at most size - 1 characters and a NUL.
 int fieldTextLength(WindowHandle dialog, int fieldId);

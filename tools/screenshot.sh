@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Saves pictures of Sorvex's main window and its About box, with a few results on the
-# stack:
+# Saves pictures of Sorvex's main window, its About box and its Data window, with a
+# few results on the stack (and retrieved into the Data window):
 #
 #     tools/screenshot.sh
 #
-# writes build/screenshots/main-window.png and build/screenshots/about-box.png. It
-# builds the Windows program (build/windows, or $SORVEX_WINDOWS_BUILD) when it is not
-# there, and runs it in a virtual display of its own and in the tests' Wine prefix,
-# where Wine draws the captions and frames itself since no window manager runs.
+# writes build/screenshots/main-window.png, build/screenshots/about-box.png and
+# build/screenshots/data-window.png. It builds the Windows program (build/windows, or
+# $SORVEX_WINDOWS_BUILD) when it is not there, and runs it in a virtual display of its
+# own and in the tests' Wine prefix, where Wine draws the captions and frames itself
+# since no window manager runs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${SORVEX_WINDOWS_BUILD:-$here/build/windows}  # another build folder may be named
@@ -41,3 +42,4 @@ shoot() {
 
 shoot pose-main "$out/main-window.png"
 shoot pose-about "$out/about-box.png"
+shoot pose-data "$out/data-window.png"

@@ -615,6 +615,7 @@ void dataConcurrent(SorvexWindow& sorvex, Checks& check)
 
     Rows stack = sorvex.rows();
     Rows values = data.rows();
+    std::printf("after %d clicks on each side: %zu arguments, %zu values\n", 2 * kRounds, stack.size(), values.size());
     check.that(stack == Rows(1 + kRounds, "7"), "the stack gained one 7 per Load: " + std::to_string(stack.size()));
     check.that(values.size() >= kRounds && values == Rows(values.size(), "7"),
                "the data list holds 7s only: " + std::to_string(values.size()));

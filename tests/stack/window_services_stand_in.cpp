@@ -18,6 +18,15 @@ StandInWindow& addressed(WindowHandle dialog)
     return mainWindow;
 }
 
+void runWhileSendWaits(StandInWindow& w)
+{
+    if (w.whileNextSendWaits) {
+        std::function<void()> handling = std::move(w.whileNextSendWaits);
+        w.whileNextSendWaits = nullptr;
+        handling();
+    }
+}
+
 }  // namespace
 
 StandInWindow& standInWindow()
@@ -50,11 +59,14 @@ void appendListRow(WindowHandle dialog, int listId, const char* text)
 {
     StandInWindow& w = addressed(dialog);
     w.rows[listId].push_back(text);
-    if (w.afterNextRow) {
-        std::function<void()> handling = std::move(w.afterNextRow);
-        w.afterNextRow = nullptr;
-        handling();
-    }
+    runWhileSendWaits(w);
+}
+
+void appendListRows(WindowHandle dialog, int listId, const char* const* texts, int count)
+{
+    StandInWindow& w = addressed(dialog);
+    w.rows[listId].insert(w.rows[listId].end(), texts, texts + count);
+    runWhileSendWaits(w);
 }
 
 void deleteListRow(WindowHandle dialog, int listId, int row)
@@ -64,19 +76,20 @@ void deleteListRow(WindowHandle dialog, int listId, int row)
     rows.erase(rows.begin() + row);
     // As in a list box, the selection goes with its row and moves up with its followers.
     auto selected = w.selectedRow.find(listId);
-    if (selected == w.selectedRow.end() || selected->second < row)
-        return;
-    if (selected->second == row)
+    if (selected != w.selectedRow.end() && selected->second == row)
         w.selectedRow.erase(selected);
-    else
+    else if (selected != w.selectedRow.end() && selected->second > row)
         selected->second -= 1;
+    runWhileSendWaits(w);
 }
 
 int selectedListRow(WindowHandle dialog, int listId)
 {
     StandInWindow& w = addressed(dialog);
     auto selected = w.selectedRow.find(listId);
-    return selected == w.selectedRow.end() ? -1 : selected->second;
+    int row = selected == w.selectedRow.end() ? -1 : selected->second;
+    runWhileSendWaits(w);
+    return row;
 }
 
 void holdListDrawing(WindowHandle dialog, int listId)

@@ -28,9 +28,10 @@ struct StandInWindow {
     int waitCursorsShown = 0;
     int timesBroughtToFront = 0;
     int misaddressedCalls = 0;  // main window only: services called with another window than these two
-    // Runs once, right after the next row is appended to this window's list: what the
-    // window's thread would handle while that row was being sent to it.
-    std::function<void()> afterNextRow;
+    // Runs once, when the next list service addressed to this window has done its work
+    // and before it returns: what the calling thread would handle while it waited for
+    // the window's own thread to answer.
+    std::function<void()> whileNextSendWaits;
     // Main window only: its controller, which the Data thread's requests reach; null
     // once the window has let go of it.
     ArgumentList* controller = nullptr;
