@@ -31,26 +31,6 @@ BigNumber released(BigNumber& number)
     return value;
 }
 
-// The same form as trim: first and last digit nonzero, or the zero form.
-void trimInPlace(BigNumber& number)
-{
-    const int lead = leadingZeros(number);
-    if (number.digits[lead] == 0.0) {
-        number.digits[0] = 0.0;
-        number.length = 1;
-        number.exponent = 0;
-        number.negative = 0;
-        return;
-    }
-    int end = number.length;
-    while (number.digits[end - 1] == 0.0) {
-        --end;
-    }
-    std::copy(number.digits + lead, number.digits + end, number.digits);
-    number.length = end - lead;
-    number.exponent -= lead;
-}
-
 BigNumber cutToDigits(const BigNumber& x, int digits)
 {
     const int lead = leadingZeros(x);

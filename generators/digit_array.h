@@ -1,6 +1,7 @@
 #pragma once
 
 #include "number/big_number.h"
+#include "number/reused_storage.h"
 
 // Steps on a BigNumber's digit array that the generators take in place. A
 // fresh array of a million digits costs about as much to fill the first
@@ -15,9 +16,6 @@ void handOver(BigNumber& target, BigNumber&& source);
 // The number's digits in a new value, the number left zero: passed straight
 // on as a by-value operand (times takes its operand so), it is not copied.
 BigNumber released(BigNumber& number);
-
-// trim, without a new array: the digits move to the front of their own.
-void trimInPlace(BigNumber& number);
 
 // x cut (toward zero) to its first `digits` significant digits (digits >= 1),
 // trimmed: |x - result| < 10^(1 - digits) |x|. Leading zero digits are not

@@ -1,12 +1,110 @@
 #include "number/big_number.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "number/reused_storage.h"
 
 namespace {
 
-bool haveSameSign(const BigNumber& a, const BigNumber& b)
+// Power of ten of a number's last digit.
+long long lastPower(const BigNumber& x)
 {
-    return (a.negative != 0) == (b.negative != 0);
+    return static_cast<long long>(x.exponent) - x.length + 1;
+}
+
+// Digits from w's first place (w.exponent >= o.exponent) down to the lower of
+// the two last places: the span both operands share once aligned.
+int alignedSpan(const BigNumber& w, const BigNumber& o)
+{
+    return static_cast<int>(w.exponent - std::min(lastPower(w), lastPower(o)) + 1);
+}
+
+// Digit `index` of o counted from w's first place; 0 outside o's digits.
+double alignedDigit(const BigNumber& o, int firstIndex, int index)
+{
+    const int own = index - firstIndex;
+    return own >= 0 && own < o.length ? o.digits[own] : 0.0;
+}
+
+// Whether |w| + |o| carries out of w's first place. The first place (from the
+// top) whose two digits do not add up to 9 decides: a carry from below it
+// cannot pass through it, and without one nothing passes beyond it either.
+bool sumCarriesOut(const BigNumber& w, const BigNumber& o, int span)
+{
+    const int firstIndex = w.exponent - o.exponent;
+    for (int i = 0; i < span; ++i) {
+        const double pair = alignedDigit(w, 0, i) + alignedDigit(o, firstIndex, i);
+        if (pair != 9.0) {
+            return pair > 9.0;
+        }
+    }
+    return false;
+}
+
+// A fresh array of `front` zeros, then w's digits, then zeros up to `front +
+// span` elements: w aligned, with room in front for a final carry.
+double* alignedCopy(const BigNumber& w, int front, int span)
+{
+    double* digits = new double[front + span];
+    std::fill(digits, digits + front, 0.0);
+    std::memcpy(digits + front, w.digits, sizeof(double) * w.length);
+    std::fill(digits + front + w.length, digits + front + span, 0.0);
+    return digits;
+}
+
+// Adds (sign 1) or subtracts (sign -1) o's digits into `digits`, o's first
+// digit at index `firstIndex`, from the last place up, s = c + O[i] + W[i] or
+// d = W[i] - (b + O[i]); the carry or borrow runs on above o's first digit.
+// Returns the carry or borrow left after index 0.
+int combineInto(double* digits, const BigNumber& o, int firstIndex, double sign)
+{
+    int carry = 0;
+    for (int i = o.length - 1; firstIndex + i >= 0 && (i >= 0 || carry != 0); --i) {
+        double& digit = digits[firstIndex + i];
+        const double value = digit + sign * ((i >= 0 ? o.digits[i] : 0.0) + carry);
+        carry = value < 0.0 || value >= 10.0 ? 1 : 0;
+        digit = value - sign * 10.0 * carry;
+    }
+    return carry;
+}
+
+void replaceDigits(BigNumber& result, double* digits, int length, int exponent, bool negative)
+{
+    delete[] result.digits;
+    result.digits = digits;
+    result.length = length;
+    result.exponent = exponent;
+    result.negative = negative ? 1 : 0;
+}
+
+// result = |w| + |o| with the sign wNegative; requires w.exponent >=
+// o.exponent. Not trimmed: a final carry adds a first digit 1, and the
+// leading and trailing zeros of the aligned digits stay. The final carry is
+// known before the digits are added, so the result is written once, into one
+// array of its final length.
+void addMagnitudes(BigNumber& result, const BigNumber& w, bool wNegative, const BigNumber& o)
+{
+    const int span = alignedSpan(w, o);
+    const int front = sumCarriesOut(w, o, span) ? 1 : 0;
+    double* digits = alignedCopy(w, front, span);
+    combineInto(digits, o, front + w.exponent - o.exponent, 1.0);
+    replaceDigits(result, digits, front + span, w.exponent + front, wNegative);
+}
+
+// result = ||w| - |o|| with the sign wNegative, reversed when |o| was the
+// larger (seen by the final borrow); requires w.exponent >= o.exponent.
+// Trimmed, within the result's one array.
+void subtractMagnitudes(BigNumber& result, const BigNumber& w, bool wNegative, const BigNumber& o)
+{
+    const int span = alignedSpan(w, o);
+    double* digits = alignedCopy(w, 0, span);
+    const int borrow = combineInto(digits, o, w.exponent - o.exponent, -1.0);
+    replaceDigits(result, digits, span, w.exponent, wNegative != (borrow != 0));
+    if (borrow) {
+        result.tensComplement();
+    }
+    trimInPlace(result);
 }
 
 bool hasNonzeroDigit(const BigNumber& number)
@@ -19,39 +117,22 @@ bool hasNonzeroDigit(const BigNumber& number)
     return false;
 }
 
-// Widens both digit arrays, without changing their values, until they share
-// the exponent of `wide` (which must be the greater or equal one) and reach
-// down to the lower of their last-digit powers; then digit i of one stands at
-// the same power as digit i of the other.
-void align(BigNumber& wide, BigNumber& other)
+// a + b with b's sign taken as bNegative. The working copy W is the operand
+// with the greater exponent (a on a tie), so alignment only ever puts zeros in
+// front of the other one. Neither sums nor differences are cut: every digit
+// both operands produce stays, and a sum keeps its leading and trailing zeros
+// (0 + 0.05 is 0.05 as digits 0,0,5).
+BigNumber signedSum(const BigNumber& a, const BigNumber& b, bool bNegative)
 {
-    const int shift = wide.exponent - other.exponent;
-    const long long wideBelow = static_cast<long long>(wide.length) - wide.exponent;
-    const long long otherBelow = static_cast<long long>(other.length) - other.exponent;
-    if (wideBelow > otherBelow) {
-        other.prependZeros(shift);
-        other.appendZeros(wide.length - other.length);
+    const bool aLeads = a.exponent >= b.exponent;
+    const BigNumber& w = aLeads ? a : b;
+    const BigNumber& o = aLeads ? b : a;
+    const bool wNegative = aLeads ? a.negative != 0 : bNegative;
+    BigNumber result;
+    if ((a.negative != 0) == bNegative) {
+        addMagnitudes(result, w, wNegative, o);
     } else {
-        wide.appendZeros(shift + other.length - wide.length);
-        other.prependZeros(shift);
-    }
-}
-
-}  // namespace
-
-// The working copy is the operand with the greater exponent (this one on a
-// tie), so alignment only ever puts zeros in front of the other one. Neither
-// sums nor differences are cut: every digit both operands produce stays, and a
-// sum keeps its leading and trailing zeros (0 + 0.05 is 0.05 as digits 0,0,5).
-BigNumber BigNumber::plus(BigNumber other) const
-{
-    const bool thisLeads = exponent >= other.exponent;
-    BigNumber result(thisLeads ? *this : other);
-    const BigNumber& rest = thisLeads ? other : *this;
-    if (haveSameSign(*this, other)) {
-        result.addMagnitudes(rest);
-    } else {
-        result.subtractMagnitudes(rest);
+        subtractMagnitudes(result, w, wNegative, o);
     }
     if (result.negative && !hasNonzeroDigit(result)) {
         result.negative = 0;  // zero is never negative, even untrimmed
@@ -59,63 +140,31 @@ BigNumber BigNumber::plus(BigNumber other) const
     return result;
 }
 
-// this - other is this + (-other): the same working copy, the same magnitude
-// step, and the sign of the result the one the table of signs gives.
-BigNumber BigNumber::minus(BigNumber other) const
+}  // namespace
+
+BigNumber BigNumber::plus(const BigNumber& other) const
 {
-    other.negative = other.negative ? 0 : 1;
-    return plus(other);
+    return signedSum(*this, other, other.negative != 0);
 }
 
-BigNumber& BigNumber::add(BigNumber other)
+// this - other is this + (-other): the same working copy, the same magnitude
+// step, and the sign of the result the one the table of signs gives.
+BigNumber BigNumber::minus(const BigNumber& other) const
+{
+    return signedSum(*this, other, other.negative == 0);
+}
+
+BigNumber& BigNumber::add(const BigNumber& other)
 {
     assign(plus(other));
     return *this;
 }
 
-BigNumber& BigNumber::subtract(BigNumber other)
+BigNumber& BigNumber::subtract(const BigNumber& other)
 {
     assign(minus(other));
     return *this;
 }
-
-// |this| + |other| with this number's sign; requires exponent >=
-// other.exponent. Not trimmed: a final carry adds a first digit 1 and the
-// trailing zeros of the aligned arrays stay.
-void BigNumber::addMagnitudes(BigNumber other)
-{
-    align(*this, other);
-    int carry = 0;
-    for (int i = length - 1; i >= 0; --i) {
-        double sum = carry + other.digits[i] + digits[i];
-        carry = sum >= 10.0 ? 1 : 0;
-        digits[i] = sum - 10.0 * carry;
-    }
-    if (carry) {
-        prependZeros(1);
-        digits[0] = 1.0;
-    }
-}
-
-// ||this| - |other|| with this number's sign, reversed when |other| was the
-// larger (seen by the final borrow); requires exponent >= other.exponent.
-// The result is trimmed.
-void BigNumber::subtractMagnitudes(BigNumber other)
-{
-    align(*this, other);
-    int borrow = 0;
-    for (int i = length - 1; i >= 0; --i) {
-        double difference = digits[i] - (borrow + other.digits[i]);
-        borrow = difference < 0.0 ? 1 : 0;
-        digits[i] = difference + 10.0 * borrow;
-    }
-    if (borrow) {
-        tensComplement();
-        negative = negative ? 0 : 1;
-    }
-    trim();
-}
-
 void BigNumber::appendZeros(int count)
 {
     if (count <= 0) {

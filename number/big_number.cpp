@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "number/reused_storage.h"
+
 namespace {
 
 // Decimal places of the largest 32-bit magnitude, 2147483648.
@@ -90,33 +92,66 @@ void BigNumber::assign(int value)
     trim();
 }
 
+namespace {
+
+// The digits from the first nonzero to the last nonzero one: [lead, end);
+// lead == length when there is none.
+struct NonzeroDigits {
+    int lead;
+    int end;
+};
+
+NonzeroDigits nonzeroDigits(const BigNumber& number)
+{
+    int lead = 0;
+    while (lead < number.length && number.digits[lead] == 0.0) {
+        ++lead;
+    }
+    int end = number.length;
+    while (end > lead && number.digits[end - 1] == 0.0) {
+        --end;
+    }
+    return {lead, end};
+}
+
+void setZeroForm(BigNumber& number)
+{
+    number.digits[0] = 0.0;
+    number.length = 1;
+    number.exponent = 0;
+    number.negative = 0;
+}
+
+}  // namespace
+
 // Leaves the trimmed form: first and last digit nonzero, in an array of
 // exactly length elements, or the one zero form (digit 0, exponent 0, not
 // negative). Accepts any array, an empty one included.
 void BigNumber::trim()
 {
-    int lead = 0;
-    while (lead < length && digits[lead] == 0.0) {
-        ++lead;
-    }
-    if (lead == length) {
-        delete[] digits;
-        digits = new double[1];
-        digits[0] = 0.0;
-        length = 1;
-        exponent = 0;
-        negative = 0;
+    const NonzeroDigits kept = nonzeroDigits(*this);
+    const bool zero = kept.lead == length;
+    double* fresh = zero ? new double[1] : copyDigits(digits + kept.lead, kept.end - kept.lead);
+    delete[] digits;
+    digits = fresh;
+    if (zero) {
+        setZeroForm(*this);
         return;
     }
-    int end = length;
-    while (digits[end - 1] == 0.0) {
-        --end;
+    length = kept.end - kept.lead;
+    exponent -= kept.lead;
+}
+
+void trimInPlace(BigNumber& number)
+{
+    const NonzeroDigits kept = nonzeroDigits(number);
+    if (kept.lead == number.length) {
+        setZeroForm(number);
+        return;
     }
-    double* kept = copyDigits(digits + lead, end - lead);
-    delete[] digits;
-    digits = kept;
-    length = end - lead;
-    exponent -= lead;
+    std::memmove(number.digits, number.digits + kept.lead, sizeof(double) * (kept.end - kept.lead));
+    number.length = kept.end - kept.lead;
+    number.exponent -= kept.lead;
 }
 
 // Truncates toward zero: only the digits before the point count, so 2.7

@@ -7,7 +7,9 @@
 // Operations come in two forms: in place on the left operand (add, subtract,
 // multiply, divide, divideByInt, multiplyByInt, power), and returning a new
 // value while the operands stay as they are (plus, minus, times, square, ...).
-// A right operand is always taken by value. Nothing here reports an error:
+// A right operand is taken by value, or as a constant reference where the
+// operation only reads it (sums and differences, which write their result
+// once and never need a copy). Nothing here reports an error:
 // the commands check sizes first (see result_size.h).
 class BigNumber {
 public:
@@ -32,12 +34,10 @@ public:
     const char* toText();
 
     // Exact sums and differences.
-    BigNumber plus(BigNumber other) const;
-    BigNumber minus(BigNumber other) const;
-    BigNumber& add(BigNumber other);
-    BigNumber& subtract(BigNumber other);
-    void addMagnitudes(BigNumber other);
-    void subtractMagnitudes(BigNumber other);
+    BigNumber plus(const BigNumber& other) const;
+    BigNumber minus(const BigNumber& other) const;
+    BigNumber& add(const BigNumber& other);
+    BigNumber& subtract(const BigNumber& other);
     void appendZeros(int count);
     void prependZeros(int count);
     void tensComplement();
