@@ -53,6 +53,18 @@ void setIcons(HWND window)
                  reinterpret_cast<LPARAM>(LoadIconA(g_instance, MAKEINTRESOURCEA(IDI_SORVEX_SMALL))));
 }
 
+// The fields the user types or pastes into.
+constexpr int kTypedFields[] = {IDC_ARGUMENT, IDC_PRECISION, IDC_DISPLAY};
+
+// An edit field takes some 30000 characters unless told otherwise, and cuts a longer
+// paste without a word: a long number would be entered short. 0 asks for the most the
+// field can hold.
+void liftTextLimits(HWND window)
+{
+    for (int id : kTypedFields)
+        SendDlgItemMessageA(window, id, EM_SETLIMITTEXT, 0, 0);
+}
+
 // The notification code is not looked at: every notification of a control runs its
 // command, so the settings fields are read again as the user types.
 INT_PTR runCommand(HWND window, int id)
@@ -104,6 +116,7 @@ INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_INITDIALOG:
         setIcons(window);
+        liftTextLimits(window);
         return TRUE;
     case WM_COMMAND:
         return runCommand(window, LOWORD(wParam));

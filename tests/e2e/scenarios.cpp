@@ -1,9 +1,10 @@
 // End-to-end scenarios: each starts the real Sorvex.exe and drives its windows.
 //
-//     sorvex_e2e SCENARIO
+//     sorvex_e2e SCENARIO [OPTIONS...]
 //
 // runs one scenario and ends with "N passed, N failed"; "benchmark" and
-// "benchmark-data" print timings instead and are not among the tests.
+// "benchmark-data" print timings instead and are not among the tests. Only "soak"
+// takes options: a seed and a number of presses.
 #include <windows.h>
 
 #include <algorithm>
@@ -16,16 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "data_window_view.h"
 #include "e2e_checks.h"
 #include "resources/resource_ids.h"
+#include "soak.h"
 #include "sorvex_window.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr DWORD kWaitTimeout = 30000;  // ms for a change the program makes on its own
-constexpr DWORD kExitTimeout = 30000;  // ms for the process to end
 
 const char kPi25[] = "3.141592653589793238462643e0";
 const char kE25[] = "2.718281828459045235360287e0";
@@ -337,6 +338,51 @@ void about(SorvexWindow& sorvex, Checks& check)
     check.equal(sorvex.rows(), Rows{"9"}, "rows after the About box");
 }
 
+// An integer of the given number of digits, the first not 0, from a fixed sequence.
+std::string digitsFrom(unsigned& state, size_t count)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        state = state * 1103515245u + 12345u;
+        int digit = static_cast<int>((state >> 16) % 10);
+        text += static_cast<char>('0' + (i == 0 && digit == 0 ? 1 : digit));
+    }
+    return text;
+}
+
+LRESULT fieldLength(SorvexWindow& sorvex, int id)
+{
+    return SendMessageW(sorvex.control(id), WM_GETTEXTLENGTH, 0, 0);
+}
+
+// A number longer than an edit field takes by default, pasted as a user would: the
+// field must hold all of it and "Enter" must push exactly that number, not a cut one.
+// The settings fields keep a long paste whole too.
+void pasteLongNumber(SorvexWindow& sorvex, Checks& check)
+{
+    // Above the default limit (30000 characters under Wine, 32767 under Windows); Wine's
+    // controls take a time that grows with the square of a text's length.
+    constexpr size_t kPastedDigits = 40000;  // digits
+    unsigned state = 7;
+    const std::string number = digitsFrom(state, kPastedDigits);
+    sorvex.setText(IDC_DISPLAY, "");  // rows show every digit
+    sorvex.paste(IDC_ARGUMENT, number);
+    check.that(fieldLength(sorvex, IDC_ARGUMENT) == static_cast<LRESULT>(kPastedDigits),
+               "the Argument field holds every pasted digit: " + std::to_string(fieldLength(sorvex, IDC_ARGUMENT)));
+    check.equal(sorvex.click(IDC_ENTER).text, "", "Enter takes the pasted number");
+    Rows rows = sorvex.rows();
+    check.that(rows.size() == 1 && rows[0] == number,
+               "the row is the pasted number, digit for digit: " + std::to_string(rows.empty() ? 0 : rows[0].size()) +
+                   " characters");
+
+    for (int id : {IDC_PRECISION, IDC_DISPLAY}) {
+        sorvex.paste(id, number);
+        check.that(fieldLength(sorvex, id) == static_cast<LRESULT>(kPastedDigits),
+                   "field " + std::to_string(id) + " holds every pasted digit: " + std::to_string(fieldLength(sorvex, id)));
+    }
+    check.that(sorvex.rows() == Rows{number}, "the row after the settings fields took the paste");
+}
+
 void exitMenu(SorvexWindow& sorvex, Checks& check)
 {
     enterAll(sorvex, {"1", "2"});
@@ -351,68 +397,6 @@ void closeBox(SorvexWindow& sorvex, Checks& check)
     PostMessageA(sorvex.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
     int code = sorvex.waitForExit(kExitTimeout);
     check.that(code == 0, "the close box ends the process with exit code 0, got " + std::to_string(code));
-}
-
-// The Data window: its controls, rows, and the waits that go with its own thread.
-struct DataWindowView {
-    HWND window = nullptr;
-
-    HWND control(int id) const { return GetDlgItem(window, id); }
-    Rows rows() const { return SorvexWindow::rowsOf(control(IDC_DATA_LIST)); }
-    void select(int row) const { SendMessageW(control(IDC_DATA_LIST), LB_SETCURSEL, row, 0); }
-
-    // Posted messages of one thread are handled in order: once a marker posted last
-    // has taken effect, everything the Data thread was posted before has been handled.
-    // The marker is the list's horizontal extent, which shows nowhere without a
-    // horizontal scroll bar.
-    void flush() const
-    {
-        static WPARAM marker = 0x7FFF0000;
-        HWND list = control(IDC_DATA_LIST);
-        ++marker;
-        PostMessageA(list, LB_SETHORIZONTALEXTENT, marker, 0);
-        if (!SorvexWindow::waitUntil(
-                [&] { return static_cast<WPARAM>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0)) == marker; },
-                kWaitTimeout))
-            throw std::runtime_error("the Data window's posted messages were not handled");
-    }
-};
-
-bool isEnabled(SorvexWindow& sorvex, int id)
-{
-    return IsWindowEnabled(sorvex.control(id)) != FALSE;
-}
-
-bool statisticsEnabled(SorvexWindow& sorvex)
-{
-    return isEnabled(sorvex, IDC_SUM) && isEnabled(sorvex, IDC_AVERAGE) && isEnabled(sorvex, IDC_STANDARD_DEVIATION);
-}
-
-bool statisticsDisabled(SorvexWindow& sorvex)
-{
-    return !isEnabled(sorvex, IDC_SUM) && !isEnabled(sorvex, IDC_AVERAGE) && !isEnabled(sorvex, IDC_STANDARD_DEVIATION);
-}
-
-// Clicks "Data" and waits for the Data window.
-DataWindowView openDataWindow(SorvexWindow& sorvex, Checks& check)
-{
-    sorvex.click(IDC_DATA);
-    DataWindowView data;
-    check.that(SorvexWindow::waitUntil([&] { return (data.window = sorvex.anyWindow("Data")) != nullptr; },
-                                       kWaitTimeout),
-               "\"Data\" opens the Data window");
-    if (!data.window)
-        throw std::runtime_error("no Data window");
-    return data;
-}
-
-// Closes the Data window with its close box and waits until the main window has seen it go.
-void closeDataWindow(SorvexWindow& sorvex, Checks& check, const DataWindowView& data)
-{
-    PostMessageA(data.window, WM_SYSCOMMAND, SC_CLOSE, 0);
-    check.that(SorvexWindow::waitUntil([&] { return !IsWindow(data.window) && statisticsDisabled(sorvex); },
-                                       kWaitTimeout),
-               "the close box closes the Data window and disables Sum, Avg, stddev");
 }
 
 void dataCommands(SorvexWindow& sorvex, Checks& check)
@@ -718,15 +702,7 @@ double median(std::vector<double> seconds)
 // A value of 100 digits, 50 of them behind the point, from a fixed sequence.
 std::string hundredDigits(unsigned& state)
 {
-    std::string text;
-    for (int i = 0; i < 100; ++i) {
-        state = state * 1103515245u + 12345u;
-        int digit = static_cast<int>((state >> 16) % 10);
-        text += static_cast<char>('0' + (i == 0 && digit == 0 ? 1 : digit));
-        if (i == 49)
-            text += '.';
-    }
-    return text;
+    return digitsFrom(state, 100).insert(50, ".");
 }
 
 // Sends a command to a window and returns when it has been carried out: the timing
@@ -812,6 +788,9 @@ void poseData(SorvexWindow& sorvex, Checks& check)
     showPlace(data.window, check);
 }
 
+// The words after the scenario's name.
+std::vector<std::string> scenarioOptions;
+
 struct Scenario {
     const char* name;
     std::function<void(SorvexWindow&, Checks&)> run;
@@ -829,6 +808,7 @@ const Scenario kScenarios[] = {
     {"about", about, false},
     {"exit_menu", exitMenu, false},
     {"close_box", closeBox, false},
+    {"paste_long_number", pasteLongNumber, false},
     {"data_commands", dataCommands, false},
     {"statistics", statistics, false},
     {"data_reopen", dataReopen, false},
@@ -836,6 +816,7 @@ const Scenario kScenarios[] = {
     {"data_close_box", dataCloseBox, false},
     {"data_exit_menu", dataExitMenu, false},
     {"data_exit_race", dataExitRace, false},
+    {"soak", [](SorvexWindow& s, Checks& c) { soak(s, c, soakOptionsFrom(scenarioOptions)); }, false},
     {"benchmark", benchmark, false},
     {"benchmark-data", benchmarkData, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
@@ -849,8 +830,9 @@ int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IONBF, 0);
     for (const Scenario& scenario : kScenarios) {
-        if (argc != 2 || std::strcmp(argv[1], scenario.name) != 0)
+        if (argc < 2 || std::strcmp(argv[1], scenario.name) != 0)
             continue;
+        scenarioOptions.assign(argv + 2, argv + argc);
         Checks check;
         try {
             SorvexWindow sorvex;
@@ -862,7 +844,7 @@ int main(int argc, char** argv)
         }
         return check.finish();
     }
-    std::printf("usage: sorvex_e2e SCENARIO, one of:");
+    std::printf("usage: sorvex_e2e SCENARIO [OPTIONS...], one of:");
     for (const Scenario& scenario : kScenarios)
         std::printf(" %s", scenario.name);
     std::printf("\n");

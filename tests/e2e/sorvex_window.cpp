@@ -1,6 +1,7 @@
 #include "sorvex_window.h"
 
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -65,12 +66,30 @@ HWND findWindow(DWORD processId, const char* caption, HWND owner)
     return searchWindows(processId, caption, owner).found;
 }
 
-// Clicks a button from a thread of its own, so that a modal box the click brings up
-// cannot hold the caller.
-DWORD WINAPI clickInThread(void* button)
+}  // namespace
+
+// A thread of the driver's that sends clicks, one at a time, so that a modal box a
+// click brings up holds it and not the caller. It is kept for the next click: starting
+// a thread under Wine takes several milliseconds.
+struct ClickThread {
+    HANDLE thread = nullptr;
+    HANDLE requested = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    HANDLE finished = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    HWND button = nullptr;  // the next button to click; null ends the thread
+};
+
+namespace {
+
+DWORD WINAPI sendClicks(void* clickerAddress)
 {
-    SendMessageW(static_cast<HWND>(button), BM_CLICK, 0, 0);
-    return 0;
+    ClickThread& clicker = *static_cast<ClickThread*>(clickerAddress);
+    for (;;) {
+        WaitForSingleObject(clicker.requested, INFINITE);
+        if (!clicker.button)
+            return 0;
+        SendMessageW(clicker.button, BM_CLICK, 0, 0);
+        SetEvent(clicker.finished);
+    }
 }
 
 BOOL CALLBACK collectButton(HWND child, LPARAM boxAddress)
@@ -101,11 +120,21 @@ SorvexWindow::SorvexWindow()
     secondsToWindow = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
+// A click still under way ends once the process has; only then do the threads go.
 SorvexWindow::~SorvexWindow()
 {
     if (!detached && WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
         TerminateProcess(process.hProcess, 1);
         WaitForSingleObject(process.hProcess, kCommandTimeout);
+    }
+    for (ClickThread* clicker : clickThreads) {
+        clicker->button = nullptr;
+        SetEvent(clicker->requested);
+        WaitForSingleObject(clicker->thread, kCommandTimeout);
+        CloseHandle(clicker->thread);
+        CloseHandle(clicker->requested);
+        CloseHandle(clicker->finished);
+        delete clicker;
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -133,15 +162,19 @@ void SorvexWindow::setText(int id, const std::string& text)
 std::vector<std::string> SorvexWindow::rowsOf(HWND list)
 {
     std::vector<std::string> rows;
-    LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, i, 0);
-        std::wstring row(length + 1, L'\0');
-        LRESULT copied = SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&row[0]));
-        row.resize(copied < 0 ? 0 : copied);
-        rows.push_back(narrow(row));
-    }
+    int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i)
+        rows.push_back(rowOf(list, i));
     return rows;
+}
+
+std::string SorvexWindow::rowOf(HWND list, int index)
+{
+    LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
+    std::wstring row(length < 0 ? 1 : length + 1, L'\0');
+    LRESULT copied = SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&row[0]));
+    row.resize(copied < 0 ? 0 : copied);
+    return narrow(row);
 }
 
 void SorvexWindow::type(int id, const std::string& characters)
@@ -151,6 +184,27 @@ void SorvexWindow::type(int id, const std::string& characters)
     flush();
 }
 
+// The clipboard needs a window of this process as its owner while it takes the data:
+// opened without one, it takes none.
+void SorvexWindow::paste(int id, const std::string& text)
+{
+    HWND owner = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    bool placed = OpenClipboard(owner) && EmptyClipboard() && SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+    if (placed) {
+        SendMessageW(control(id), EM_SETSEL, 0, -1);
+        SendMessageW(control(id), WM_PASTE, 0, 0);
+    } else {
+        GlobalFree(memory);
+    }
+    DestroyWindow(owner);
+    if (!placed)
+        throw std::runtime_error("the clipboard did not take the text");
+}
+
 void SorvexWindow::pressKey(int id, int virtualKey)
 {
     HWND target = id ? control(id) : main;
@@ -158,26 +212,51 @@ void SorvexWindow::pressKey(int id, int virtualKey)
     PostMessageA(target, WM_KEYUP, virtualKey, 0xC0000001);
 }
 
+ClickThread* SorvexWindow::takeClickThread()
+{
+    AcquireSRWLockExclusive(&clickThreadsLock);
+    ClickThread* clicker = nullptr;
+    if (idleClickThreads.empty()) {
+        clicker = new ClickThread;
+        clicker->thread = CreateThread(nullptr, 0, sendClicks, clicker, 0, nullptr);
+        clickThreads.push_back(clicker);
+    } else {
+        clicker = idleClickThreads.back();
+        idleClickThreads.pop_back();
+    }
+    ReleaseSRWLockExclusive(&clickThreadsLock);
+    return clicker;
+}
+
+void SorvexWindow::returnClickThread(ClickThread* clicker)
+{
+    AcquireSRWLockExclusive(&clickThreadsLock);
+    idleClickThreads.push_back(clicker);
+    ReleaseSRWLockExclusive(&clickThreadsLock);
+}
+
+// Waiting on the click itself returns as soon as a quick command ends; between the
+// waits, a box that holds the click is looked for.
 ErrorBox SorvexWindow::click(HWND button)
 {
-    HANDLE clicker = CreateThread(nullptr, 0, clickInThread, button, 0, nullptr);
+    ClickThread* clicker = takeClickThread();
+    clicker->button = button;
+    SetEvent(clicker->requested);
     ErrorBox shown;
     HWND box = nullptr;
-    waitUntil(
-        [&] {
-            if (WaitForSingleObject(clicker, 0) == WAIT_OBJECT_0)
-                return true;
-            box = ownedWindow("Error!");
-            return box != nullptr;
-        },
-        kCommandTimeout);
+    DWORD start = GetTickCount();
+    DWORD waited = WAIT_TIMEOUT;
+    while ((waited = WaitForSingleObject(clicker->finished, kPollInterval)) == WAIT_TIMEOUT &&
+           !(box = ownedWindow("Error!")) && GetTickCount() - start <= kCommandTimeout) {
+    }
     if (box) {
         shown = readErrorBox(box);
         SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     }
-    if (WaitForSingleObject(clicker, kCommandTimeout) != WAIT_OBJECT_0)
+    // A click that never ends keeps its thread, which ends with the process.
+    if (waited != WAIT_OBJECT_0 && WaitForSingleObject(clicker->finished, kCommandTimeout) != WAIT_OBJECT_0)
         throw std::runtime_error("a click did not finish");
-    CloseHandle(clicker);
+    returnClickThread(clicker);
     return shown;
 }
 
@@ -199,13 +278,14 @@ void SorvexWindow::clickRow(int row)
 
 // Posted messages of one thread are handled in order, so once a marker posted last
 // has taken effect, everything posted before it has been handled. The marker is the
-// text limit of the "Argument" field, far above anything typed.
+// horizontal extent of the "Argument List" box, which shows nowhere without a
+// horizontal scroll bar; the fields' text limits stay as the program set them.
 void SorvexWindow::flush()
 {
-    HWND field = control(1000);
+    HWND list = control(1001);
     WPARAM marker = 0x7FFF0000 + (++flushMarker & 0xFFFF);
-    PostMessageA(field, EM_SETLIMITTEXT, marker, 0);
-    if (!waitUntil([&] { return static_cast<WPARAM>(SendMessageW(field, EM_GETLIMITTEXT, 0, 0)) == marker; },
+    PostMessageA(list, LB_SETHORIZONTALEXTENT, marker, 0);
+    if (!waitUntil([&] { return static_cast<WPARAM>(SendMessageW(list, LB_GETHORIZONTALEXTENT, 0, 0)) == marker; },
                    kCommandTimeout))
         throw std::runtime_error("posted messages were not handled");
 }

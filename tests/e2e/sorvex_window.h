@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+constexpr DWORD kWaitTimeout = 30000;  // ms for a change the program makes on its own
+constexpr DWORD kExitTimeout = 30000;  // ms for the process to end
+
 // What an "Error!" box showed: empty when none came.
 struct ErrorBox {
     std::string text;
     std::vector<std::string> buttons;  // texts of its visible buttons
 };
+
+struct ClickThread;
 
 // A running Sorvex.exe and its main window, driven from this process the way a user
 // would: text set and typed into fields, buttons clicked, keys pressed, rows read.
@@ -33,9 +38,13 @@ public:
     void setText(int id, const std::string& text);
     std::vector<std::string> rows() const { return rowsOf(control(1001)); }
     static std::vector<std::string> rowsOf(HWND list);
+    static std::string rowOf(HWND list, int index);
 
     // Posts the characters to a field as typed keys and waits until they have arrived.
     void type(int id, const std::string& characters);
+    // Puts the text on the clipboard and pastes it over the field's whole text, as a
+    // user would with Ctrl+A and Ctrl+V.
+    void paste(int id, const std::string& text);
     // Posts a key press to a control; IsDialogMessage of the target's loop handles it.
     void pressKey(int id, int virtualKey);
     // Clicks a button. Returns what the "Error!" box owned by the main window that the
@@ -63,11 +72,18 @@ public:
     static bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds);
 
 private:
+    ClickThread* takeClickThread();
+    void returnClickThread(ClickThread* clicker);
+
     PROCESS_INFORMATION process{};
     HWND main = nullptr;
     double secondsToWindow = 0;
     unsigned flushMarker = 0;
     bool detached = false;
+    // Threads that send the clicks; several driver threads may click at once.
+    std::vector<ClickThread*> clickThreads;      // every one started
+    std::vector<ClickThread*> idleClickThreads;  // those free for the next click
+    SRWLOCK clickThreadsLock = SRWLOCK_INIT;
 };
 
 ErrorBox readErrorBox(HWND box);
