@@ -24,11 +24,30 @@ long long lastPower(const BigNumber& number)
     return static_cast<long long>(number.exponent) - number.length + 1;
 }
 
-// A product's exponent is exponentSum + 1, or exponentSum once trim drops
-// a leading zero.
-ResultSize productSize(long long digits, long long exponentSum)
+// Zero digits in front of the first nonzero one, which only an untrimmed sum
+// holds; the number's length when it has no nonzero digit.
+int leadingZeros(const BigNumber& number)
 {
-    return ResultSize{digits, larger(magnitude(exponentSum), magnitude(exponentSum + 1))};
+    int lead = 0;
+    while (lead < number.length && number.digits[lead] == 0.0) {
+        ++lead;
+    }
+    return lead;
+}
+
+// Power of ten of a number's first nonzero digit; 0 for zero.
+long long leadingPower(const BigNumber& number)
+{
+    const int lead = leadingZeros(number);
+    return lead == number.length ? 0 : static_cast<long long>(number.exponent) - lead;
+}
+
+// A product's exponent is the sum of its operands' leading powers plus 1, or
+// that sum once trim drops a leading zero. The leading zeros of an untrimmed
+// sum go with that trim, so its stored exponent may lie far above its value's.
+ResultSize productSize(long long digits, long long leadingPowerSum)
+{
+    return ResultSize{digits, larger(magnitude(leadingPowerSum), magnitude(leadingPowerSum + 1))};
 }
 
 }  // namespace
@@ -45,13 +64,12 @@ ResultSize sizeOfSum(const BigNumber& a, const BigNumber& b)
 
 ResultSize sizeOfProduct(const BigNumber& a, const BigNumber& b)
 {
-    return productSize(static_cast<long long>(a.length) + b.length,
-                       static_cast<long long>(a.exponent) + b.exponent);
+    return productSize(static_cast<long long>(a.length) + b.length, leadingPower(a) + leadingPower(b));
 }
 
 ResultSize sizeOfSquare(const BigNumber& a)
 {
-    return productSize(2LL * a.length, 2LL * a.exponent);
+    return productSize(2LL * a.length, 2 * leadingPower(a));
 }
 
 namespace {
@@ -59,6 +77,13 @@ namespace {
 // Bounds are capped here, far above every limit, so that sums of a few of
 // them stay within 64 bits.
 constexpr long long kBoundCap = 1000000000000000LL;  // digits, 10^15
+
+// Digits a product may hold beyond its value's before it is trimmed: the 11 that a
+// product by an int puts in front for its carries, and one carry place.
+constexpr long long kProductRoom = 12;  // digits
+
+// Above the rounding of a mantissa's log10 times any exponent below 2^31.
+constexpr double kLogRoundingSlack = 1e-5;
 
 // Orders of larger magnitude do not fit the int that nthRoot takes; the
 // engine gives 0 for the one that reaches it (the most negative int).
@@ -87,24 +112,45 @@ long long decimalDigits(long long value)
     return digits;
 }
 
+// Leading digits read for a number's mantissa: below 10^15 they stay exact in a double.
+constexpr int kMantissaDigits = 15;  // digits
+
 // A number as the bounds see it: the length of its digit array and the
 // magnitude of its exponent once trimmed. Leading zero digits (an untrimmed
 // sum) lower the exponent; zero counts as one digit with exponent 0.
+// mantissaLog bounds log10 of its value scaled into [1, 10) from above; 1
+// when nothing more is known, 0 for zero.
 struct Shape {
     long long digits;
     long long exponent;
+    double mantissaLog = 1.0;
 };
+
+// log10 of the first digits from `lead` on, read as d.ddd: exact when they are all of
+// the number's digits, else one unit in the last digit read higher, above every value
+// the digits not read can give. In [0, 1].
+double mantissaLogOf(const BigNumber& number, int lead)
+{
+    double leading = 0.0;
+    int read = 0;
+    while (read < kMantissaDigits && lead + read < number.length) {
+        leading = leading * 10.0 + number.digits[lead + read];
+        ++read;
+    }
+    if (lead + read < number.length) {
+        leading += 1.0;
+    }
+    return std::log10(leading) - (read - 1);
+}
 
 Shape shapeOf(const BigNumber& number)
 {
-    int lead = 0;
-    while (lead < number.length && number.digits[lead] == 0.0) {
-        ++lead;
-    }
+    const int lead = leadingZeros(number);
     if (lead == number.length) {
-        return Shape{1, 0};
+        return Shape{1, 0, 0.0};
     }
-    return Shape{number.length, magnitude(static_cast<long long>(number.exponent) - lead)};
+    return Shape{number.length, magnitude(static_cast<long long>(number.exponent) - lead),
+                 mantissaLogOf(number, lead)};
 }
 
 // What an operation builds: the digits of its largest array, intermediates
@@ -123,9 +169,11 @@ ResultSize toResultSize(const Bound& bound)
 }
 
 // P for an operand at a precision g; its parts are capped, so the sum stays far within 64 bits.
+// A target beyond kMaxTargetDigits counts as the cap, which every limit refuses.
 long long newtonTarget(const Shape& operand, long long precision)
 {
-    return NewtonSchedule::targetFor(operand.digits, operand.exponent, precision);
+    const long long target = NewtonSchedule::targetFor(operand.digits, operand.exponent, precision);
+    return target <= kMaxTargetDigits ? target : kBoundCap;
 }
 
 // The estimate X keeps P + 10 digits and the residual reaches down to
@@ -138,8 +186,12 @@ Bound reciprocalBound(const Shape& a, long long precision = effectivePrecision()
     return Bound{cappedSum(estimate, a.digits), estimate, a.exponent + 1};
 }
 
-// Square and multiply: every array holds base^j with j <= |n|, so at most
-// |n| times the base's digits; the exponent of x^m lies within m * (|e| + 1).
+// Square and multiply: every array holds base^j with j <= m = |n|, or the
+// product of two such powers before it is trimmed (kProductRoom). The base's
+// L digits spell an integer below 10^(L - 1 + lg), lg its mantissaLog, so
+// base^j has at most m (L - 1) + ceil(m lg) + 1 digits, and with the base at
+// 10^e its exponent lies within m |e| + ceil(m lg): powers of 1, of ten and of
+// 2 are bounded by what they hold, not by m times the base's digits.
 // A negative n adds the reciprocal of that power.
 Bound powerBound(const Shape& base, long long n)
 {
@@ -150,12 +202,15 @@ Bound powerBound(const Shape& base, long long n)
         return Bound{base.digits, base.digits, base.exponent};
     }
     const long long m = magnitude(n);
-    const Shape power{cappedProduct(m, base.digits), cappedProduct(m, base.exponent + 1)};
+    const long long mantissaPart = static_cast<long long>(std::ceil(m * base.mantissaLog + kLogRoundingSlack));
+    const Shape power{cappedSum(cappedProduct(m, base.digits - 1), mantissaPart + 1),
+                      cappedSum(cappedProduct(m, base.exponent), mantissaPart)};
+    const long long largest = cappedSum(power.digits, kProductRoom);
     if (n > 0) {
-        return Bound{power.digits, power.digits, power.exponent};
+        return Bound{largest, power.digits, power.exponent};
     }
     const Bound inverse = reciprocalBound(power);
-    return Bound{larger(power.digits, inverse.largest), inverse.digits, inverse.exponent};
+    return Bound{larger(largest, inverse.largest), inverse.digits, inverse.exponent};
 }
 
 // The inverse-root estimate y keeps P + 10 digits and the residual reaches
@@ -165,13 +220,19 @@ Bound powerBound(const Shape& base, long long n)
 // least -10 for any int order. Each pass forms y^k and x*y^k, with up to k
 // zeros put in front of the latter for 1 - x*y^k. The root x*y^(k-1) has an
 // exponent within |e|/k + 1; a negative order adds the reciprocal of the root.
+// The y of the root is rounded to P - 1 digits, or is exact when a residual
+// came out zero: then x = y^-k, so y's significant digits make a power of 2 or
+// of 5 and x's the matching power of 5 or 2, and y has fewer than twice x's L
+// digits. Either way y has at most P - 1 + L digits.
+// Order 1 passes the operand on, while order -1 runs the iteration for k = 1
+// and takes that reciprocal like any other negative order.
 Bound rootBound(const Shape& x, long long order)
 {
     const long long k = magnitude(order);
     if (k == 0 || k > kLargestOrder) {
         return kSmallResult;
     }
-    if (k == 1) {
+    if (order == 1) {
         return Bound{x.digits, x.digits, x.exponent};
     }
     const long long target = newtonTarget(x, effectivePrecision());
@@ -182,7 +243,8 @@ Bound rootBound(const Shape& x, long long order)
     }
     const long long estimate = cappedSum(2 * target, 2 * NewtonSchedule::kGuardDigits + 9 + factor.digits);
     const long long residual = cappedSum(cappedSum(cappedProduct(k, estimate), x.digits), k);
-    const Shape root{cappedSum(cappedProduct(k - 1, estimate), x.digits), x.exponent / k + 1};
+    const long long rootFactor = cappedSum(target - 1, x.digits);  // y's digits
+    const Shape root{cappedSum(cappedProduct(k - 1, rootFactor), x.digits), x.exponent / k + 1};
     const long long largest = larger(larger(residual, factor.largest), estimate);
     if (order > 0) {
         return Bound{largest, root.digits, root.exponent};
@@ -214,6 +276,12 @@ Span sumSpan(const BigNumber* values, int count)
     return span;
 }
 
+// Each addition of the sum passes over the running sum, which lies within the sum's span.
+long long sumSteps(const Span& sum, int count)
+{
+    return cappedProduct(count, sum.digits());
+}
+
 }  // namespace
 
 ResultSize sizeOfReciprocal(const BigNumber& a)
@@ -236,8 +304,7 @@ ResultSize sizeOfPower(const BigNumber& base, long long n)
 }
 
 // n! has floor(log10 n!) + 1 digits, from lgamma (with one digit for its
-// rounding); the last product of the tree holds one more, and a leaf's
-// product by an int puts 11 digits in front before trimming.
+// rounding); its products hold kProductRoom more before trimming.
 ResultSize sizeOfFactorial(long long n)
 {
     if (n <= 1) {
@@ -245,7 +312,7 @@ ResultSize sizeOfFactorial(long long n)
     }
     const double log10Factorial = std::lgamma(static_cast<double>(n) + 1.0) / std::log(10.0);
     const long long digits = static_cast<long long>(log10Factorial) + 2;
-    return ResultSize{digits + 12, digits};
+    return ResultSize{digits + kProductRoom, digits};
 }
 
 ResultSize sizeOfRoot(const BigNumber& x, long long order)
@@ -266,11 +333,12 @@ ResultSize sizeOfAverage(const BigNumber* values, int count)
 {
     const Span sum = sumSpan(values, count);
     const Span mean{sum.top, sum.bottom - kQuotientExtraDigits};
-    return ResultSize{mean.digits(), mean.exponent()};
+    return ResultSize{mean.digits(), mean.exponent(), sumSteps(sum, count)};
 }
 
 // m, each x - m and (x - m) * x, their running sum, its quotient by n - 1 with
-// 1024 more places, and the square root of that.
+// 1024 more places, and the square root of that. Each value's step passes over
+// its difference, its product and the running sum.
 ResultSize sizeOfStandardDeviation(const BigNumber* values, int count)
 {
     if (count < 2) {
@@ -288,5 +356,7 @@ ResultSize sizeOfStandardDeviation(const BigNumber* values, int count)
     const Span total{larger(0, product.top) + decimalDigits(count), -larger(0, -product.bottom)};
     const Span variance{total.top, total.bottom - kQuotientExtraDigits};
     const Bound root = rootBound(Shape{variance.digits(), variance.exponent()}, 2);
-    return ResultSize{larger(larger(productDigits, variance.digits()), root.largest), root.exponent};
+    const long long stepsPerValue = difference.digits() + productDigits + total.digits();
+    return ResultSize{larger(larger(productDigits, variance.digits()), root.largest), root.exponent,
+                      cappedSum(sumSteps(sum, count), cappedProduct(count, stepsPerValue))};
 }

@@ -8,14 +8,28 @@
 constexpr long long kMaxDigits = 50000000;      // digits of any number the work builds
 constexpr long long kMaxExponent = 2000000000;  // magnitude of any result's exponent
 constexpr int kMaxPrecision = 1000000;          // largest g_precision the settings allow
+// Digits the reciprocals and roots may aim at, P = g_precision + digits + |exponent| + 1
+// of their operand. At this target a square root takes about two minutes and a
+// reciprocal about one; beyond it their products outgrow one transform and the time
+// climbs steeply (tools/worst-case.sh).
+constexpr long long kMaxTargetDigits = 8000000;
+// Digits the statistics may pass over, summed over their passes: each passes once per
+// value over numbers as wide as the values' span, so many values far apart take long
+// though no number is large. A Sum of this many takes about a minute.
+constexpr long long kMaxStatisticsSteps = 2500000000LL;
 
 // An upper bound, computed from lengths and exponents alone in 64-bit
 // arithmetic, on the digits of the largest number an operation builds
-// (its intermediates included) and on the magnitude of its result's exponent.
+// (its intermediates included) and on the magnitude of its result's exponent;
+// for the statistics, also on the digits their passes go over.
 struct ResultSize {
     long long digits;
     long long exponent;
-    bool fits() const { return digits <= kMaxDigits && exponent <= kMaxExponent; }
+    long long steps = 0;
+    bool fits() const
+    {
+        return digits <= kMaxDigits && exponent <= kMaxExponent && steps <= kMaxStatisticsSteps;
+    }
 };
 
 ResultSize sizeOfSum(const BigNumber& a, const BigNumber& b);           // plus, minus

@@ -11,6 +11,7 @@ cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release
 cmake --build build/native -j"$jobs"
 ctest --test-dir build/native --output-on-failure -j"$jobs"
 tools/tsan.sh  # the Data window's thread beside the main thread, under ThreadSanitizer
+tools/sanitize.sh  # the command tests and random command sequences under AddressSanitizer and UndefinedBehaviorSanitizer
 tools/fuzz.sh "${SORVEX_FUZZ_SECONDS:-60}"  # the text path under libFuzzer and sanitizers
 
 cmake -S . -B build/windows -DCMAKE_BUILD_TYPE=Release \

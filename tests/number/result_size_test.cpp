@@ -86,6 +86,37 @@ TEST(ResultSize, ProductsHoldBothLengthsAndTheExponentSumPlusOne)
     }
 }
 
+// An untrimmed sum keeps the leading zeros of its alignment (0 + 0.002 holds the
+// digits 0, 0, 0, 2 at the exponent 0); a product drops them, so its exponent
+// follows the operands' first nonzero digits, not their stored exponents.
+TEST(ResultSize, ProductsOfUntrimmedSumsGoByTheFirstNonzeroDigit)
+{
+    const struct {
+        const char* name;
+        const char* digitsA;
+        int exponentA;
+        const char* digitsB;
+        int exponentB;
+    } cases[] = {
+        {"0.002 x 3e-40", "0002", 0, "3", -40},
+        {"0.0000007 x 0.05, both untrimmed", "00000007", 0, "005", 0},
+        {"5e30 x 0.0009", "5", 30, "00009", 0},
+        {"1.50 x 0.001", "150", 0, "0001", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BigNumber a = numberOf(c.digitsA, c.exponentA);
+        const BigNumber b = numberOf(c.digitsB, c.exponentB);
+        const BigNumber product = a.times(b);
+        const ResultSize size = sizeOfProduct(a, b);
+        EXPECT_LE(product.length, size.digits);
+        EXPECT_LE(std::llabs(product.exponent), size.exponent);
+        EXPECT_GE(std::llabs(product.exponent) + 1, size.exponent) << "the bound stays tight";
+        const BigNumber square = a.square();
+        EXPECT_LE(std::llabs(square.exponent), sizeOfSquare(a).exponent);
+    }
+}
+
 TEST(ResultSize, NoResultExceedsItsBound)
 {
     auto below = [](int bound) { return static_cast<int>(testRandom()() % static_cast<unsigned>(bound)); };

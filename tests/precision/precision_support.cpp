@@ -5,16 +5,6 @@
 
 #include "number/settings.h"
 
-PrecisionScope::PrecisionScope(int precision) : saved(g_precision)
-{
-    g_precision = precision;
-}
-
-PrecisionScope::~PrecisionScope()
-{
-    g_precision = saved;
-}
-
 BigNumber untrimmed(const std::string& digits, int exponent, bool negative)
 {
     BigNumber number;

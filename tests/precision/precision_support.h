@@ -11,18 +11,7 @@
 #include <string>
 
 #include "number/big_number.h"
-
-// Sets g_precision for the life of the scope and restores the old value.
-class PrecisionScope {
-public:
-    explicit PrecisionScope(int precision);
-    ~PrecisionScope();
-    PrecisionScope(const PrecisionScope&) = delete;
-    PrecisionScope& operator=(const PrecisionScope&) = delete;
-
-private:
-    int saved;
-};
+#include "precision/precision_scope.h"
 
 // A number from "[-]digits[.digits][e[-]exponent]", built field by field and
 // trimmed. Negative exponents are allowed, unlike in typed text.

@@ -43,6 +43,7 @@ TEST(SizeChecks, RefuseWhatCannotFit)
         {"root of order 10^8", sizeOfRoot(decimal("2"), 100000000)},
         {"root of order -10^8", sizeOfRoot(decimal("2"), -100000000)},
         {"sqrt 1e-1999999999", sizeOfRoot(decimal("1e-1999999999"), 2)},
+        {"root of order -1 of 1e100000000, a reciprocal", sizeOfRoot(decimal("1e100000000"), -1)},
         {"average of values far apart", sizeOfAverage(farApart.data(), 2)},
         {"stddev of values far apart", sizeOfStandardDeviation(farApart.data(), 2)},
     };
@@ -122,6 +123,8 @@ TEST(SizeChecks, BoundTheWorkDone)
          [] { return decimal("1e-99").nthRoot(100); }},
         {"order -4 root of 3", 300, [] { return sizeOfRoot(decimal("3"), -4); },
          [] { return decimal("3").nthRoot(-4); }},
+        {"order -1 root of 7e50", 300, [] { return sizeOfRoot(decimal("7e50"), -1); },
+         [] { return decimal("7e50").nthRoot(-1); }},
         {"average", 1024, [&] { return sizeOfAverage(spread.data(), 4); },
          [&] { return average(spread.data(), 4); }},
         {"stddev", 1024, [&] { return sizeOfStandardDeviation(data.data(), 8); },

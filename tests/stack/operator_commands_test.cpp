@@ -124,18 +124,18 @@ TEST_F(StackTest, InexactResultsLoseTheirLongRuns)
     const struct {
         Command command;
         std::vector<std::string> typed;
+        const char* expected;
     } cases[] = {
-        {&ArgumentList::applyDivide, {"9", "3"}},     {&ArgumentList::applyReciprocal, {"5"}},
-        {&ArgumentList::applySquareRoot, {"9"}},      {&ArgumentList::applyRoot, {"27", "3"}},
-        {&ArgumentList::applyPower, {"5", "-2"}},
+        {&ArgumentList::applyDivide, {"9", "3"}, "3"},  {&ArgumentList::applyReciprocal, {"5"}, ".2"},
+        {&ArgumentList::applySquareRoot, {"9"}, "3"},   {&ArgumentList::applyRoot, {"27", "3"}, "3"},
+        {&ArgumentList::applyPower, {"5", "-2"}, ".04"},
     };
     g_displayDigits = 0;  // every digit shown
-    const char* expected[] = {"3", ".2", "3", "3", ".04"};
-    for (size_t i = 0; i < std::size(cases); ++i) {
+    for (const auto& c : cases) {
         clearStack();
-        enterAll(cases[i].typed);
-        (list.*cases[i].command)();
-        EXPECT_EQ(rows(), std::vector<std::string>{expected[i]}) << "case " << i;
+        enterAll(c.typed);
+        (list.*c.command)();
+        EXPECT_EQ(rows(), std::vector<std::string>{c.expected}) << c.typed.front();
     }
 }
 

@@ -55,6 +55,7 @@ const RefusalCase kRefusalCases[] = {
     {"x^y", &ArgumentList::applyPower, {"7", "999999999"}, kTooLarge},
     {"x^y", &ArgumentList::applyPower, {"1e1500000000", "2"}, kTooLarge},
     {"x^(1/y)", &ArgumentList::applyRoot, {"2", "1e9"}, kTooLarge},
+    {"x^(1/y)", &ArgumentList::applyRoot, {"1e100000000", "-1"}, kTooLarge},  // 1/x to 10^8 digits
     {"n!", &ArgumentList::applyFactorial, {"1e9"}, kTooLarge},
     {"n!", &ArgumentList::applyFactorial, {"100000000"}, kTooLarge},
     {"x^2", &ArgumentList::applySquare, {"1e1500000000"}, kTooLarge},
@@ -88,6 +89,30 @@ TEST_P(RefusalTest, ShowsWhyAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Operands, RefusalTest, ::testing::ValuesIn(kRefusalCases));
+
+// 0 + 10^-1000001 keeps the million zeros in front of its 1 at the exponent 0; a
+// product drops them, so it lies a million places below what the stored exponent says.
+// By 10^-1999000000 that takes it past the exponent limit.
+TEST_F(StackTest, AProductOfAnUntrimmedSumIsCheckedByItsValue)
+{
+    enterAll({".1", "1000000"});
+    list.applyPower();
+    enter("1999");
+    list.applyPower();
+    enterAll({"0", ".1", "1000001"});
+    list.applyPower();
+    list.applyPlus();
+    ASSERT_TRUE(window().errors.empty());
+    ASSERT_EQ(rows(), (std::vector<std::string>{"1e-1999000000", "0." + std::string(24, '0') + "e0"}))
+        << "the sum is untrimmed: its leading zeros are rendered";
+    lastArgument() = "before";
+
+    list.applyTimes();
+
+    EXPECT_EQ(window().errors, std::vector<std::string>{kTooLarge});
+    EXPECT_EQ(list.count, 2);
+    EXPECT_EQ(lastArgument(), "before");
+}
 
 // A precision that only a direct write could set: the generators refuse it before
 // they compute anything. "Rand" shows no wait cursor, refused or not.

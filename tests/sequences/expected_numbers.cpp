@@ -1,0 +1,86 @@
+#include "sequences/expected_numbers.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "fuzz/text_reference.h"
+#include "number/result_size.h"
+
+namespace {
+
+bool hasNonzeroDigit(const BigNumber& number)
+{
+    for (int i = 0; i < number.length; ++i)
+        if (number.digits[i] != 0.0)
+            return true;
+    return false;
+}
+
+bool isTrimmed(const BigNumber& number)
+{
+    if (!hasNonzeroDigit(number))
+        return number.length == 1 && number.exponent == 0 && !number.negative;
+    return number.digits[0] != 0.0 && number.digits[number.length - 1] != 0.0;
+}
+
+std::string badDigit(const BigNumber& number)
+{
+    for (int i = 0; i < number.length; ++i) {
+        const double digit = number.digits[i];
+        if (!(digit >= 0.0 && digit <= 9.0 && std::floor(digit) == digit))
+            return "digit " + std::to_string(i) + " is " + std::to_string(digit);
+    }
+    return "";
+}
+
+// The number a reading gives, built digit by digit: never through the engine's text path.
+BigNumber numberOf(const DecimalValue& value)
+{
+    BigNumber number;
+    delete[] number.digits;
+    number.length = static_cast<int>(value.digits.size());
+    number.digits = new double[number.length];
+    for (int i = 0; i < number.length; ++i)
+        number.digits[i] = value.digits[static_cast<size_t>(i)] - '0';
+    number.exponent = static_cast<int>(value.exponent);
+    number.negative = value.negative ? 1 : 0;
+    return number;
+}
+
+}  // namespace
+
+bool sameNumber(const BigNumber& a, const BigNumber& b)
+{
+    if (a.length != b.length || a.exponent != b.exponent || (a.negative != 0) != (b.negative != 0))
+        return false;
+    for (int i = 0; i < a.length; ++i)
+        if (a.digits[i] != b.digits[i])
+            return false;
+    return true;
+}
+
+std::string numberFault(const BigNumber& number, const ExpectedNumber& expected)
+{
+    if (number.length < 1 || number.length > kMaxDigits)
+        return "length " + std::to_string(number.length);
+    const std::string digit = badDigit(number);
+    if (!digit.empty())
+        return digit;
+    if (number.negative && !hasNonzeroDigit(number))
+        return "a negative zero";
+    if (!expected.mayBeUntrimmed && !isTrimmed(number))
+        return "not trimmed";
+    if (!expected.typed && std::llabs(number.exponent) > kMaxExponent)
+        return "exponent " + std::to_string(number.exponent) + " beyond the limit";
+    return "";
+}
+
+bool readTypedNumber(const std::string& text, BigNumber& value)
+{
+    const TextReading reading = readText(text, false);
+    if (!reading.grammatical || reading.exponentPart > INT_MAX || reading.value.exponent > INT_MAX)
+        return false;
+    value = numberOf(reading.value);
+    return true;
+}
