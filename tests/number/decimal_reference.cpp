@@ -117,3 +117,13 @@ BigNumber repeatedDigit(char digit, int count, int exponent)
 {
     return numberOf(std::string(count, digit), exponent);
 }
+
+Decimal referenceProduct(const BigNumber& a, const BigNumber& b)
+{
+    Integer x;
+    Integer y;
+    scaledInteger(a, lastPower(a), x.value);
+    scaledInteger(b, lastPower(b), y.value);
+    mpz_mul(x.value, x.value, y.value);
+    return valueOf(x.value, lastPower(a) + lastPower(b));
+}

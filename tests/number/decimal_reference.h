@@ -53,6 +53,9 @@ Decimal valueOf(const mpz_t integer, long long scale);
 // Power of ten of a number's last digit.
 long long lastPower(const BigNumber& number);
 
+// a x b, exact, worked out by GMP.
+Decimal referenceProduct(const BigNumber& a, const BigNumber& b);
+
 // The random source of every randomized test: seeded from SORVEX_TEST_SEED
 // when set, else from a fixed seed, so a failure repeats.
 std::mt19937_64& testRandom();

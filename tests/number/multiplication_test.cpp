@@ -26,16 +26,6 @@ void expectFields(const BigNumber& number, const Operand& expected)
     EXPECT_EQ(number.negative != 0, expected.negative);
 }
 
-Decimal referenceProduct(const BigNumber& a, const BigNumber& b)
-{
-    Integer x;
-    Integer y;
-    scaledInteger(a, lastPower(a), x.value);
-    scaledInteger(b, lastPower(b), y.value);
-    mpz_mul(x.value, x.value, y.value);
-    return valueOf(x.value, lastPower(a) + lastPower(b));
-}
-
 // times, multiply and (for equal operands) square all agree with GMP, and the
 // results are trimmed.
 void expectExactProduct(const BigNumber& a, const BigNumber& b)

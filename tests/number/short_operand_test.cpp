@@ -11,16 +11,6 @@
 
 namespace {
 
-Decimal referenceProduct(const BigNumber& a, const BigNumber& b)
-{
-    Integer x;
-    Integer y;
-    scaledInteger(a, lastPower(a), x.value);
-    scaledInteger(b, lastPower(b), y.value);
-    mpz_mul(x.value, x.value, y.value);
-    return valueOf(x.value, lastPower(a) + lastPower(b));
-}
-
 // Both forms against GMP, stored as times stores them: trimmed, the zero form
 // for zero, never a negative zero.
 void expectProductOf(const BigNumber& a, const BigNumber& b)
