@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/instance.h"
+#include "app/last_argument_field.h"
 #include "datawindow/data_requests.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
@@ -117,6 +118,7 @@ INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_INITDIALOG:
         setIcons(window);
         liftTextLimits(window);
+        showNumbersInLines(GetDlgItem(window, IDC_LAST_ARGUMENT));
         return TRUE;
     case WM_COMMAND:
         return runCommand(window, LOWORD(wParam));

@@ -383,6 +383,64 @@ void pasteLongNumber(SorvexWindow& sorvex, Checks& check)
     check.that(sorvex.rows() == Rows{number}, "the row after the settings fields took the paste");
 }
 
+// The text on the clipboard, or "(none)" when it holds no text.
+std::string clipboardText()
+{
+    std::string text = "(none)";
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE memory = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(memory));
+        GlobalUnlock(memory);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void emptyClipboard()
+{
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+// With every digit displayed, a selected row and an operator's result show numbers of
+// a hundred thousand digits in "Last Argument". The field must show them at once (laid
+// out as one line, Wine would take hours), and read or copied out of it they must be
+// the number as it stands in its row, without the field's line breaks.
+void longLastArgument(SorvexWindow& sorvex, Checks& check)
+{
+    constexpr int kDigits = 100000;  // digits of pi
+    sorvex.setText(IDC_PRECISION, std::to_string(kDigits));
+    sorvex.setText(IDC_DISPLAY, "");
+    sorvex.click(IDC_PI);
+    sorvex.clickRow(0);
+    const std::string pi = sorvex.rows().at(0);
+    check.that(pi.size() > kDigits && pi.compare(0, 17, "3.141592653589793") == 0,
+               "pi in full in its row: " + std::to_string(pi.size()) + " characters");
+    check.that(sorvex.text(IDC_LAST_ARGUMENT) == pi, "the selected row in Last Argument, read back whole");
+    HWND field = sorvex.control(IDC_LAST_ARGUMENT);
+    LRESULT lines = SendMessageW(field, EM_GETLINECOUNT, 0, 0);
+    check.that(lines > 1000, "shown in lines: " + std::to_string(lines));
+
+    emptyClipboard();
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    SendMessageW(field, WM_COPY, 0, 0);
+    check.that(clipboardText() == pi, "copying the whole field gives the number");
+    emptyClipboard();
+    // Five characters each side of where the second line starts, a line break among them.
+    const LRESULT secondLine = SendMessageW(field, EM_LINEINDEX, 1, 0);
+    SendMessageW(field, EM_SETSEL, secondLine - 5, secondLine + 5);
+    PostMessageW(field, WM_CHAR, 3, 0);  // Ctrl+C
+    sorvex.flush();
+    const size_t perLine = static_cast<size_t>(secondLine) - 2;
+    check.equal(clipboardText(), pi.substr(perLine - 3, 8), "Ctrl+C across the end of the first line");
+
+    sorvex.click(IDC_SQUARE);
+    check.that(sorvex.text(IDC_LAST_ARGUMENT) == sorvex.rows().at(0), "x^2's result in Last Argument, read back whole");
+}
+
 void exitMenu(SorvexWindow& sorvex, Checks& check)
 {
     enterAll(sorvex, {"1", "2"});
@@ -809,6 +867,7 @@ const Scenario kScenarios[] = {
     {"exit_menu", exitMenu, false},
     {"close_box", closeBox, false},
     {"paste_long_number", pasteLongNumber, false},
+    {"long_last_argument", longLastArgument, false},
     {"data_commands", dataCommands, false},
     {"statistics", statistics, false},
     {"data_reopen", dataReopen, false},
