@@ -1,9 +1,12 @@
 #include "datawindow/data_window.h"
 
+#include <utility>
 #include <vector>
 
+#include "generators/digit_array.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
+#include "stack/operand_checks.h"
 
 int ArgumentList::getArguments(const BigNumber*& stack) const
 {
@@ -27,43 +30,60 @@ int DataWindow::getValues(const BigNumber*& list) const
     return valueCount;
 }
 
-// Like the stack, the array is made at its exact size each time it grows.
+// Like the stack, the array is made at its exact size each time it grows, and the
+// values' digit arrays move into it rather than being copied. The entries beyond
+// valueCount are zero until the command that grew it fills them.
 void DataWindow::growTo(int count)
 {
     BigNumber* grown = new BigNumber[count];
     for (int i = 0; i < valueCount; ++i)
-        grown[i] = values[i];
+        handOver(grown[i], std::move(values[i]));
     delete[] values;
     values = grown;
 }
 
-// Every value is in place before the rows go out: sending them to the Data window's
-// list lets the main thread handle messages sent to it meanwhile.
+// A refusal of the Data window's commands shows over the Data window, where the user
+// pressed the button.
+bool DataWindow::refusesToHold(long long digits) const
+{
+    const char* refusal = refuseHolding(digits, owner->roomForDigits());
+    if (refusal)
+        showError(dataDialog, refusal);
+    return refusal != nullptr;
+}
+
+// Every value is in place, and counted, before the rows go out: sending them to the
+// Data window's list lets the main thread handle messages sent to it meanwhile.
+// Should memory run out on the way, valueCount has not moved: the data list is as it
+// was, with unused entries behind it.
 void DataWindow::retrieve()
 {
     const BigNumber* stack = nullptr;
     int added = owner->getArguments(stack);
     if (added <= 0)
         return;
+    if (refusesToHold(digitsOf(stack, added)))
+        return;
     int first = valueCount;
     growTo(valueCount + added);
-    valueCount += added;
     std::vector<const char*> texts(added);
     for (int j = 0; j < added; ++j) {
         values[first + j] = stack[j];
         texts[j] = values[first + j].toText();
     }
+    valueCount += added;
     appendListRows(dataDialog, IDC_DATA_LIST, texts.data(), added);
 }
 
 void DataWindow::copyLast()
 {
-    if (valueCount == 0)
+    if (valueCount == 0 || refusesToHold(values[valueCount - 1].length))
         return;
     growTo(valueCount + 1);
+    values[valueCount] = values[valueCount - 1];
+    const char* row = values[valueCount].toText();
     valueCount += 1;
-    values[valueCount - 1] = values[valueCount - 2];
-    appendListRow(dataDialog, IDC_DATA_LIST, values[valueCount - 1].toText());
+    appendListRow(dataDialog, IDC_DATA_LIST, row);
 }
 
 // The array keeps its size; the next growth drops the stale entry.
@@ -81,5 +101,7 @@ void DataWindow::load()
     int selected = selectedListRow(dataDialog, IDC_DATA_LIST);
     if (valueCount <= 0)
         return;
-    owner->push(values[selected >= 0 ? selected : valueCount - 1]);
+    const BigNumber& chosen = values[selected >= 0 ? selected : valueCount - 1];
+    if (!refusesToHold(chosen.length))
+        owner->push(chosen);
 }

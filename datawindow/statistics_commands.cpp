@@ -11,7 +11,7 @@ namespace {
 constexpr int kLeastValues = 2;  // values
 
 struct Statistic {
-    const char* (*refusal)(const BigNumber* values, int count);
+    const char* (*refusal)(const BigNumber* values, int count, long long room);
     BigNumber (*compute)(const BigNumber* values, int count);
 };
 
@@ -31,7 +31,8 @@ void pushStatistic(ArgumentList& list, const Statistic& statistic)
     showWaitCursor();
     const BigNumber* values = nullptr;
     int count = list.dataWindow->getValues(values);
-    const char* refusal = count < kLeastValues ? "Not enough data" : statistic.refusal(values, count);
+    const char* refusal =
+        count < kLeastValues ? "Not enough data" : statistic.refusal(values, count, list.roomForDigits());
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {

@@ -17,6 +17,11 @@ constexpr long long kMaxTargetDigits = 8000000;
 // value over numbers as wide as the values' span, so many values far apart take long
 // though no number is large. A Sum of this many takes about a minute.
 constexpr long long kMaxStatisticsSteps = 2500000000LL;
+// Digits the argument stack and the Data window's list may hold together, counting the
+// largest number of the work under way. At 8 bytes a digit, plus the texts of their
+// rows, this leaves room on a 24 GiB machine for the working memory of the largest
+// command, which reaches about 4 GiB.
+constexpr long long kMaxHeldDigits = 1000000000;  // digits
 
 // An upper bound, computed from lengths and exponents alone in 64-bit
 // arithmetic, on the digits of the largest number an operation builds

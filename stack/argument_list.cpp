@@ -1,10 +1,23 @@
 #include "stack/argument_list.h"
 
+#include <utility>
+
+#include "datawindow/data_window.h"
+#include "generators/digit_array.h"
+#include "number/result_size.h"
 #include "resources/resource_ids.h"
+
+long long digitsOf(const BigNumber* numbers, int count)
+{
+    long long digits = 0;
+    for (int i = 0; i < count; ++i)
+        digits += numbers[i].length;
+    return digits;
+}
 
 ArgumentList::ArgumentList(WindowHandle mainDialog)
     : arguments(new BigNumber[1]), count(0), mainDialog(mainDialog), dataDialog(nullptr), dataWindow(nullptr),
-      dataWindowOpening(false)
+      dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits)
 {
 }
 
@@ -13,17 +26,34 @@ ArgumentList::~ArgumentList()
     delete[] arguments;
 }
 
+// The array grows by exactly one element; the arguments' digit arrays move into it,
+// so a push costs one step per argument however long they are. The row is rendered
+// from the value before its digits move on.
 void ArgumentList::push(BigNumber value)
 {
-    // The array grows by exactly one element, so every push copies the whole stack.
-    count += 1;
-    BigNumber* grown = new BigNumber[count];
-    for (int i = 0; i < count - 1; ++i)
-        grown[i] = arguments[i];
+    const char* row = value.toText();
+    BigNumber* grown = new BigNumber[count + 1];
+    for (int i = 0; i < count; ++i)
+        handOver(grown[i], std::move(arguments[i]));
+    handOver(grown[count], std::move(value));
     delete[] arguments;
     arguments = grown;
-    arguments[count - 1] = value;
-    appendListRow(mainDialog, IDC_ARGUMENT_LIST, arguments[count - 1].toText());
+    count += 1;
+    appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
+}
+
+// The data list is counted while the Data window is open; it starts empty each time.
+long long ArgumentList::heldDigits() const
+{
+    long long held = digitsOf(arguments, count);
+    if (dataWindow)
+        held += digitsOf(dataWindow->values, dataWindow->valueCount);
+    return held;
+}
+
+long long ArgumentList::roomForDigits() const
+{
+    return maxHeldDigits - heldDigits();
 }
 
 void ArgumentList::refreshList()

@@ -5,6 +5,10 @@
 
 class DataWindow;
 
+// The digits that the first `count` numbers hold: what they take of the budget of
+// digits the stack and the data list share (kMaxHeldDigits).
+long long digitsOf(const BigNumber* numbers, int count);
+
 // Controller of the main window. It owns the argument stack, bottom first, and keeps
 // the "Argument List" box showing one row per argument in the same order: row i shows
 // the rendering of arguments[i] as it was when the row was added or last refreshed.
@@ -18,6 +22,7 @@ public:
     WindowHandle dataDialog;  // the Data window while it is open, else null
     DataWindow* dataWindow;   // the Data window's controller while it is open, else null
     bool dataWindowOpening;   // "Data" has started the Data thread, whose window has not attached yet
+    long long maxHeldDigits;  // digits the stack and the data list may hold together: kMaxHeldDigits
 
     explicit ArgumentList(WindowHandle mainDialog);
     virtual ~ArgumentList();
@@ -25,8 +30,12 @@ public:
     ArgumentList& operator=(const ArgumentList&) = delete;
 
     // Grows the stack by one with value on top and appends its row.
-    // "Last Argument" is left alone.
+    // "Last Argument" is left alone. Everything it needs is allocated before the stack
+    // changes: should memory run out, it throws with the stack and its rows as they were.
     void push(BigNumber value);
+    // Digits the stack and the data list hold together, and how many more they may take.
+    long long heldDigits() const;
+    long long roomForDigits() const;
     // Renders every row anew with the current display settings.
     void refreshList();
 

@@ -14,9 +14,9 @@ const char kTooLarge[] = "Result too large";
 // stay below this power of ten.
 constexpr int kIntegerOperandDigits = 9;  // digits
 
-const char* refuseIfTooLarge(const ResultSize& size)
+const char* refuseIfTooLarge(const ResultSize& size, long long room)
 {
-    return size.fits() ? nullptr : kTooLarge;
+    return size.fits() ? refuseHolding(size.digits, room) : kTooLarge;
 }
 
 // Index of the first nonzero digit, or length when there is none. A stack entry may
@@ -77,34 +77,34 @@ int wholeValue(const BigNumber& operand)
     return trimmed.toInt();
 }
 
-const char* refuseSum(const BigNumber& a, const BigNumber& b)
+const char* refuseSum(const BigNumber& a, const BigNumber& b, long long room)
 {
-    return refuseIfTooLarge(sizeOfSum(a, b));
+    return refuseIfTooLarge(sizeOfSum(a, b), room);
 }
 
-const char* refuseProduct(const BigNumber& a, const BigNumber& b)
+const char* refuseProduct(const BigNumber& a, const BigNumber& b, long long room)
 {
-    return refuseIfTooLarge(sizeOfProduct(a, b));
+    return refuseIfTooLarge(sizeOfProduct(a, b), room);
 }
 
-const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor)
+const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor, long long room)
 {
     if (isZero(divisor))
         return kDivisionByZero;
-    return refuseIfTooLarge(sizeOfQuotient(dividend, divisor));
+    return refuseIfTooLarge(sizeOfQuotient(dividend, divisor), room);
 }
 
-const char* refusePower(const BigNumber& base, const BigNumber& exponent)
+const char* refusePower(const BigNumber& base, const BigNumber& exponent, long long room)
 {
     if (const char* refusal = refuseIntegerOperand(exponent))
         return refusal;
     int n = wholeValue(exponent);
     if (n < 0 && isZero(base))
         return kDivisionByZero;
-    return refuseIfTooLarge(sizeOfPower(base, n));
+    return refuseIfTooLarge(sizeOfPower(base, n), room);
 }
 
-const char* refuseRoot(const BigNumber& x, const BigNumber& order)
+const char* refuseRoot(const BigNumber& x, const BigNumber& order, long long room)
 {
     if (const char* refusal = refuseIntegerOperand(order))
         return refusal;
@@ -113,22 +113,22 @@ const char* refuseRoot(const BigNumber& x, const BigNumber& order)
         return kDivisionByZero;
     if (n % 2 == 0 && isNegative(x))
         return kRootOfNegative;
-    return refuseIfTooLarge(sizeOfRoot(x, n));
+    return refuseIfTooLarge(sizeOfRoot(x, n), room);
 }
 
-const char* refuseSquare(const BigNumber& x)
+const char* refuseSquare(const BigNumber& x, long long room)
 {
-    return refuseIfTooLarge(sizeOfSquare(x));
+    return refuseIfTooLarge(sizeOfSquare(x), room);
 }
 
-const char* refuseSquareRoot(const BigNumber& x)
+const char* refuseSquareRoot(const BigNumber& x, long long room)
 {
     if (isNegative(x))
         return kRootOfNegative;
-    return refuseIfTooLarge(sizeOfRoot(x, 2));
+    return refuseIfTooLarge(sizeOfRoot(x, 2), room);
 }
 
-const char* refuseFactorial(const BigNumber& n)
+const char* refuseFactorial(const BigNumber& n, long long room)
 {
     if (!isWhole(n))
         return kNotWhole;
@@ -136,27 +136,32 @@ const char* refuseFactorial(const BigNumber& n)
         return kFactorialOfNegative;
     if (isBeyondIntegerOperands(n))
         return kTooLarge;
-    return refuseIfTooLarge(sizeOfFactorial(wholeValue(n)));
+    return refuseIfTooLarge(sizeOfFactorial(wholeValue(n)), room);
 }
 
-const char* refuseReciprocal(const BigNumber& x)
+const char* refuseReciprocal(const BigNumber& x, long long room)
 {
     if (isZero(x))
         return kDivisionByZero;
-    return refuseIfTooLarge(sizeOfReciprocal(x));
+    return refuseIfTooLarge(sizeOfReciprocal(x), room);
 }
 
-const char* refuseGenerated()
+const char* refuseGenerated(long long room)
 {
-    return refuseIfTooLarge(sizeOfGenerated());
+    return refuseIfTooLarge(sizeOfGenerated(), room);
 }
 
-const char* refuseAverage(const BigNumber* values, int count)
+const char* refuseAverage(const BigNumber* values, int count, long long room)
 {
-    return refuseIfTooLarge(sizeOfAverage(values, count));
+    return refuseIfTooLarge(sizeOfAverage(values, count), room);
 }
 
-const char* refuseStandardDeviation(const BigNumber* values, int count)
+const char* refuseStandardDeviation(const BigNumber* values, int count, long long room)
 {
-    return refuseIfTooLarge(sizeOfStandardDeviation(values, count));
+    return refuseIfTooLarge(sizeOfStandardDeviation(values, count), room);
+}
+
+const char* refuseHolding(long long digits, long long room)
+{
+    return digits <= room ? nullptr : kTooLarge;
 }

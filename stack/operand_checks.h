@@ -1,24 +1,31 @@
 #pragma once
 
 #include "number/big_number.h"
+#include "number/result_size.h"
 
 // Why an operator or a statistic refuses its operands, checked before any work starts.
 // Each function returns the message to show, or nullptr when the operation may run.
 // Sizes come from number/result_size.h, so a refused command has not allocated anything.
+//
+// `room` is the number of digits the stack and the data list may still take
+// (kMaxHeldDigits when they hold nothing). The operands stay held while the work runs,
+// so the largest number it builds must fit in that room too.
 
-const char* refuseSum(const BigNumber& a, const BigNumber& b);  // plus and minus
-const char* refuseProduct(const BigNumber& a, const BigNumber& b);
-const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor);
-const char* refusePower(const BigNumber& base, const BigNumber& exponent);
-const char* refuseRoot(const BigNumber& x, const BigNumber& order);
-const char* refuseSquare(const BigNumber& x);
-const char* refuseSquareRoot(const BigNumber& x);
-const char* refuseFactorial(const BigNumber& n);
-const char* refuseReciprocal(const BigNumber& x);
-const char* refuseGenerated();  // pi, e and Rand at the current precision
+const char* refuseSum(const BigNumber& a, const BigNumber& b, long long room = kMaxHeldDigits);  // plus, minus
+const char* refuseProduct(const BigNumber& a, const BigNumber& b, long long room = kMaxHeldDigits);
+const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor, long long room = kMaxHeldDigits);
+const char* refusePower(const BigNumber& base, const BigNumber& exponent, long long room = kMaxHeldDigits);
+const char* refuseRoot(const BigNumber& x, const BigNumber& order, long long room = kMaxHeldDigits);
+const char* refuseSquare(const BigNumber& x, long long room = kMaxHeldDigits);
+const char* refuseSquareRoot(const BigNumber& x, long long room = kMaxHeldDigits);
+const char* refuseFactorial(const BigNumber& n, long long room = kMaxHeldDigits);
+const char* refuseReciprocal(const BigNumber& x, long long room = kMaxHeldDigits);
+const char* refuseGenerated(long long room = kMaxHeldDigits);  // pi, e and Rand at the current precision
 // The statistics of the Data window's values.
-const char* refuseAverage(const BigNumber* values, int count);
-const char* refuseStandardDeviation(const BigNumber* values, int count);
+const char* refuseAverage(const BigNumber* values, int count, long long room = kMaxHeldDigits);
+const char* refuseStandardDeviation(const BigNumber* values, int count, long long room = kMaxHeldDigits);
+// A copy or a typed number of `digits` digits joining the stack or the data list.
+const char* refuseHolding(long long digits, long long room);
 
 // The machine int of an exponent, order or n that its refusal has accepted: whole,
 // and below 10^9 in magnitude. An untrimmed form (leading or trailing zero digits)

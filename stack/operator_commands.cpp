@@ -12,14 +12,14 @@ constexpr int kDigitRunLimit = 100;  // digits
 
 // An operator on the two top arguments: `work` turns second into the result.
 struct BinaryOperator {
-    const char* (*refusal)(const BigNumber& second, const BigNumber& top);
+    const char* (*refusal)(const BigNumber& second, const BigNumber& top, long long room);
     void (*work)(BigNumber& second, const BigNumber& top);
     bool cleansDigitRuns;
 };
 
 // An operator on the top argument: `work` turns it into the result.
 struct UnaryOperator {
-    const char* (*refusal)(const BigNumber& top);
+    const char* (*refusal)(const BigNumber& top, long long room);
     void (*work)(BigNumber& top);
     bool cleansDigitRuns;
 };
@@ -58,13 +58,15 @@ void replaceTopRows(ArgumentList& list, int rowsTaken, BigNumber& result)
 }
 
 // A refused command shows why and changes nothing: not the stack, not its rows, not
-// "Last Argument".
+// "Last Argument". The work must fit beside every digit the stack and the data list
+// hold, its operands among them.
 void applyToTopTwo(ArgumentList& list, const BinaryOperator& op)
 {
     showWaitCursor();
     BigNumber* arguments = list.arguments;
     int count = list.count;
-    const char* refusal = count < 2 ? "Not enough arguments" : op.refusal(arguments[count - 2], arguments[count - 1]);
+    const char* refusal = count < 2 ? "Not enough arguments"
+                                    : op.refusal(arguments[count - 2], arguments[count - 1], list.roomForDigits());
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {
@@ -83,7 +85,7 @@ void applyToTop(ArgumentList& list, const UnaryOperator& op)
     showWaitCursor();
     BigNumber* arguments = list.arguments;
     int count = list.count;
-    const char* refusal = count < 1 ? "Not enough arguments" : op.refusal(arguments[count - 1]);
+    const char* refusal = count < 1 ? "Not enough arguments" : op.refusal(arguments[count - 1], list.roomForDigits());
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {

@@ -1,18 +1,26 @@
 // The stack's own commands: "Enter", "Delete", "Copy" and the selection of a row.
 #include <vector>
 
+#include "generators/digit_array.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
+#include "stack/operand_checks.h"
 
+// The typed number joins the stack without a copy of its digits.
 void ArgumentList::enterArgument()
 {
     int length = fieldTextLength(mainDialog, IDC_ARGUMENT);
     std::vector<char> text(length + 1);
     readFieldText(mainDialog, IDC_ARGUMENT, text.data(), length + 1);
-    if (isNumberText(text.data()))
-        push(BigNumber(text.data()));
-    else
+    if (isNumberText(text.data())) {
+        BigNumber typed(text.data());
+        if (const char* refusal = refuseHolding(typed.length, roomForDigits()))
+            showError(mainDialog, refusal);
+        else
+            push(released(typed));
+    } else {
         showError(mainDialog, "Invalid Number");
+    }
     // Selected, the text is replaced by whatever the user types next.
     selectAllFieldText(mainDialog, IDC_ARGUMENT);
 }
@@ -29,7 +37,10 @@ void ArgumentList::copyArgument()
 {
     if (count == 0)
         return;
-    push(arguments[count - 1]);
+    if (const char* refusal = refuseHolding(arguments[count - 1].length, roomForDigits()))
+        showError(mainDialog, refusal);
+    else
+        push(arguments[count - 1]);
 }
 
 void ArgumentList::showSelectedArgument()

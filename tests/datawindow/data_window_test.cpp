@@ -32,6 +32,32 @@ TEST_F(DataWindowTest, RetrievedValuesAreCopies)
     EXPECT_EQ(renderedValues(), (Rows{"1.5", "2.25"}));
 }
 
+// "Retrieve" and "Copy" grow the data list's array: the values already in it move into
+// the new one in the very digit arrays they had, where a copy would give them new ones.
+TEST_F(DataWindowTest, GrowingTheDataListMovesItsValues)
+{
+    enterAll({"1.5", "-22", "3e40"});
+    const DataWindow& dataWindow = open();
+    auto valueArrays = [&dataWindow] {
+        std::vector<const double*> arrays;
+        for (int i = 0; i < dataWindow.valueCount; ++i)
+            arrays.push_back(dataWindow.values[i].digits);
+        return arrays;
+    };
+    click(IDC_RETRIEVE);
+    for (int button : {IDC_RETRIEVE, IDC_DATA_COPY}) {
+        const std::vector<const double*> before = valueArrays();
+        click(button);
+        const std::vector<const double*> after = valueArrays();
+        ASSERT_GT(after.size(), before.size()) << "button " << button;
+        EXPECT_EQ(std::vector<const double*>(after.begin(), after.begin() + before.size()), before)
+            << "button " << button;
+    }
+    EXPECT_EQ(dataRows(), (Rows{"1.5", "-22", "3e40", "1.5", "-22", "3e40", "3e40"}));
+    EXPECT_EQ(renderedValues(), dataRows());
+    EXPECT_EQ(rows(), (Rows{"1.5", "-22", "3e40"})) << "the stack stays";
+}
+
 TEST_F(DataWindowTest, EmptyListsMakeEveryCommandDoNothing)
 {
     open();

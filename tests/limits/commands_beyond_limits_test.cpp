@@ -170,8 +170,8 @@ struct StackState {
 
 class CommandsBeyondLimits : public StackTest, public ::testing::WithParamInterface<BeyondCase> {
 protected:
-    // A row for each operand, then the operands in the place of the rows' arguments
-    // without a copy of their digits: a push copies the whole stack.
+    // A row for each operand, then the operands in the place of the rows' arguments:
+    // a push would render its row from digits that are never written.
     void place(const Operands& operands)
     {
         for (size_t i = 0; i < operands.size(); ++i)

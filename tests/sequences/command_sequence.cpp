@@ -30,9 +30,13 @@ constexpr long long kWorkDigits = 30000;     // digits
 constexpr long long kPlainExponent = 100000;  // powers of ten
 
 // At these sizes the sequence deletes instead of growing the stack or the data list:
-// every push copies the whole stack, and every step checks both lists.
+// every step checks both lists.
 constexpr size_t kStackArguments = 12;  // arguments
 constexpr size_t kDataValues = 32;      // values
+
+// The budget of digits the stack and the data list share, lowered so that a few long
+// numbers reach it: the commands that would pass it are refused.
+constexpr long long kHeldDigits = 40000;  // digits
 
 constexpr size_t kRecalledSteps = 12;  // steps a failure message lists
 
@@ -46,6 +50,7 @@ const char kNotEnoughArguments[] = "Not enough arguments";
 const char kNotEnoughData[] = "Not enough data";
 const char kDivisionByZero[] = "Division by zero";
 const char kRootOfNegative[] = "Root of a negative number";
+const char kTooLarge[] = "Result too large";
 
 bool isZeroValue(const BigNumber& x)
 {
@@ -84,6 +89,7 @@ class CommandSequence {
 public:
     CommandSequence(ArgumentList& list, unsigned seed) : list(list), seed(seed), random(seed)
     {
+        list.maxHeldDigits = kHeldDigits;
         // Rand seeds the standard generator on its first use in a run; seeded again
         // here, its digits follow the sequence's seed.
         randomNumber();
@@ -179,6 +185,15 @@ private:
         ++tally.refused;
     }
 
+    // Whether `added` digits more would take the stack and the data list, as the
+    // sequence expects them, beyond their budget. Such a refusal is counted apart too.
+    bool beyondHeldDigits(long long added)
+    {
+        const bool beyond = heldDigits(model) + added > kHeldDigits;
+        tally.beyondHeld += beyond ? 1 : 0;
+        return beyond;
+    }
+
     void expectUnchanged(const Snapshot& before)
     {
         expect(window().rows[IDC_ARGUMENT_LIST] == before.rows, "the main list's rows changed");
@@ -265,8 +280,8 @@ private:
         window().allTextSelected[IDC_ARGUMENT] = false;
         list.enterArgument();
         expect(window().allTextSelected[IDC_ARGUMENT], "the field's text is not selected after Enter");
-        if (!accepted) {
-            expectRefusal(before, kInvalidNumber);
+        if (!accepted || beyondHeldDigits(typed.length)) {
+            expectRefusal(before, accepted ? kTooLarge : kInvalidNumber);
             return;
         }
         expectNoError(before);
@@ -290,6 +305,10 @@ private:
         note("Copy");
         const Snapshot before = snapshot();
         list.copyArgument();
+        if (!model.stack.empty() && beyondHeldDigits(model.stack.back().value.length)) {
+            expectRefusal(before, kTooLarge);
+            return;
+        }
         expectNoError(before);
         expect(lastArgument() == before.lastArgument, "\"Last Argument\" changed");
         if (!model.stack.empty())
@@ -387,6 +406,10 @@ private:
             expectRefusal(before, evident ? evident : checks->refusal);
             return;
         }
+        if (beyondHeldDigits(checks->size.digits)) {
+            expectRefusal(before, kTooLarge);
+            return;
+        }
         expectNoError(before);
         ++tally.computed;
         model.stack.resize(model.stack.size() - static_cast<size_t>(operands));
@@ -419,8 +442,8 @@ private:
             return;
         }
         (list.*traitsOf(action).command)();
-        if (checks.refusal) {
-            expectRefusal(before, checks.refusal);
+        if (checks.refusal || beyondHeldDigits(checks.size.digits)) {
+            expectRefusal(before, checks.refusal ? checks.refusal : kTooLarge);
             return;
         }
         expectNoError(before);
@@ -577,16 +600,46 @@ private:
         model.dataRows.push_back(rendered.toText());
     }
 
+    // The digits a command of the Data window adds: the whole stack, the last value, or
+    // the value "Load" pushes; none for "Delete" or on an empty data list.
+    long long addedByDataCommand(Action action, int row) const
+    {
+        const std::vector<ExpectedNumber>& data = model.data;
+        long long digits = 0;
+        if (action == Action::Retrieve) {
+            for (const ExpectedNumber& argument : model.stack)
+                digits += argument.value.length;
+        } else if (action == Action::DataCopy && !data.empty()) {
+            digits = data.back().value.length;
+        } else if (action == Action::Load && !data.empty()) {
+            digits = data[row >= 0 ? static_cast<size_t>(row) : data.size() - 1].value.length;
+        }
+        return digits;
+    }
+
+    // A command refused for the budget shows why over the Data window and changes nothing.
     void carryOutDataCommand(Action action)
     {
         const std::map<int, int>& selection = standInDataWindow().selectedRow;
         const auto selected = selection.find(IDC_DATA_LIST);
         const int row = selected == selection.end() ? -1 : selected->second;
         const Snapshot before = snapshot();
+        const size_t dataErrorsBefore = standInDataWindow().errors.size();
+        const long long added = addedByDataCommand(action, row);
+        const bool refused = added > 0 && beyondHeldDigits(added);
         note("  carried out");
         standin::handleDataRequests(1);
         expectNoError(before);
         expect(lastArgument() == before.lastArgument, "\"Last Argument\" changed");
+        const std::vector<std::string>& dataErrors = standInDataWindow().errors;
+        if (refused) {
+            expect(dataErrors.size() == dataErrorsBefore + 1 && dataErrors.back() == kTooLarge,
+                   "the Data window did not show \"Result too large\"");
+            expectUnchanged(before);
+            ++tally.refused;
+            return;
+        }
+        expect(dataErrors.size() == dataErrorsBefore, "the Data window showed a message");
         std::vector<ExpectedNumber>& data = model.data;
         if (action == Action::Retrieve) {
             for (const ExpectedNumber& argument : model.stack)

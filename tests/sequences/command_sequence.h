@@ -9,6 +9,7 @@ struct SequenceTally {
     int computed = 0;      // operators and generators that left a result
     int statistics = 0;    // "Sum", "Avg" and "stddev" that left a result
     int heldBack = 0;      // accepted work beyond a step's budget, left out
+    int beyondHeld = 0;    // refused: the stack and the data list would pass their budget of digits
     int dataWindow = 0;    // actions on the Data window
     int alongside = 0;     // main window actions run while a Data window action was on its way
 };

@@ -23,10 +23,10 @@ class CommandSequenceTest : public DataWindowTest, public ::testing::WithParamIn
 TEST_P(CommandSequenceTest, KeepsEveryInvariant)
 {
     const SequenceTally tally = runCommandSequence(list, GetParam(), kStepsPerSeed);
-    std::printf("seed %u: %d steps, %d refused, %d computed, %d statistics, %d left out beyond the budget, "
-                "%d on the Data window, %d alongside a Data window action\n",
-                GetParam(), tally.steps, tally.refused, tally.computed, tally.statistics, tally.heldBack,
-                tally.dataWindow, tally.alongside);
+    std::printf("seed %u: %d steps, %d refused (%d beyond the digits held), %d computed, %d statistics, "
+                "%d left out beyond the budget, %d on the Data window, %d alongside a Data window action\n",
+                GetParam(), tally.steps, tally.refused, tally.beyondHeld, tally.computed, tally.statistics,
+                tally.heldBack, tally.dataWindow, tally.alongside);
     EXPECT_GE(tally.steps, kStepsPerSeed);
 }
 

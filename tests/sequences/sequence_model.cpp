@@ -72,11 +72,23 @@ std::string brokenButtons(const SequenceModel& model)
 
 }  // namespace
 
+long long heldDigits(const SequenceModel& model)
+{
+    long long digits = 0;
+    for (const std::vector<ExpectedNumber>* numbers : {&model.stack, &model.data})
+        for (const ExpectedNumber& number : *numbers)
+            digits += number.value.length;
+    return digits;
+}
+
 std::string brokenInvariant(ArgumentList& list, const SequenceModel& model)
 {
     for (const std::string& broken : {brokenStack(list, model), brokenDataList(list, model), brokenButtons(model)})
         if (!broken.empty())
             return broken;
+    if (heldDigits(model) > list.maxHeldDigits)
+        return "the stack and the data list hold " + std::to_string(heldDigits(model)) +
+               " digits, beyond the budget of " + std::to_string(list.maxHeldDigits);
     if (standInWindow().cursor != StandInWindow::Cursor::Arrow)
         return "the wait cursor stayed";
     if (standInWindow().misaddressedCalls != 0)

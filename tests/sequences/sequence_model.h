@@ -24,10 +24,14 @@ struct SequenceModel {
     }
 };
 
+// The digits the expected stack and data list hold together.
+long long heldDigits(const SequenceModel& model);
+
 // What must hold after every step, or why it does not (empty when it all holds):
 // - the stack holds the expected numbers, and the main list's rows are their renderings;
 // - the data list holds the expected values, and its rows are the texts it was given;
-// - every number is well formed and within the limits;
+// - every number is well formed and within the limits, and together they hold no
+//   more digits than the list's budget;
 // - "Sum", "Avg" and "stddev" are enabled exactly from the press of "Data" until the
 //   Data window's close has been carried out;
 // - the arrow cursor is back, and no command reached a window other than the two.

@@ -64,5 +64,23 @@ protected:
         return texts;
     }
 
+    // Each argument's own digit array, bottom first.
+    std::vector<const double*> digitArrays()
+    {
+        std::vector<const double*> arrays;
+        for (int i = 0; i < list.count; ++i)
+            arrays.push_back(list.arguments[i].digits);
+        return arrays;
+    }
+
+    // The digits of the arguments, counted here.
+    long long stackDigits()
+    {
+        long long digits = 0;
+        for (int i = 0; i < list.count; ++i)
+            digits += list.arguments[i].length;
+        return digits;
+    }
+
     ArgumentList list{standInHandle()};
 };

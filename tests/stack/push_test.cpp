@@ -1,0 +1,75 @@
+// push: the arguments keep their values, rows and order, their digit arrays move into
+// the grown stack without a copy, and a push that runs out of memory changes nothing.
+#include <new>
+#include <string>
+
+#include "generators/digit_array.h"
+#include "precision/allocation_probe.h"
+#include "stack/stack_test_fixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// Every push, whatever command makes it, leaves the arguments below the new top in
+// the very arrays they had: with a copy they would sit in new ones.
+TEST_F(StackTest, PushMovesTheArgumentsWithoutCopyingTheirDigits)
+{
+    enterAll({"1.5", "-22", "3e40"});
+    const Command pushes[] = {&ArgumentList::enterArgument, &ArgumentList::copyArgument, &ArgumentList::pushRandom};
+    window().fieldText[IDC_ARGUMENT] = "-4.25";
+    Rows expected = rows();
+    for (Command push : pushes) {
+        const std::vector<const double*> before = digitArrays();
+        (list.*push)();
+        ASSERT_EQ(list.count, static_cast<int>(before.size()) + 1);
+        std::vector<const double*> kept = digitArrays();
+        kept.pop_back();
+        EXPECT_EQ(kept, before);
+        EXPECT_NE(digitArrays().back(), before.back()) << "the new top has an array of its own";
+        expected.push_back(rows().back());
+        EXPECT_EQ(rows(), expected);
+        EXPECT_EQ(renderedStack(), rows());
+    }
+    EXPECT_EQ(Rows(rows().begin(), rows().begin() + 5), (Rows{"1.5", "-22", "3e40", "-4.25", "-4.25"}));
+}
+
+// The value a push takes is moved into place: its digit array is the top's.
+TEST_F(StackTest, PushMovesTheValueIntoPlace)
+{
+    enter("7");
+    BigNumber value("-98765.4321");
+    const double* digits = value.digits;
+    list.push(released(value));
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(list.arguments[1].digits, digits);
+    EXPECT_EQ(rows(), (Rows{"7", "-98765.4321"}));
+    EXPECT_EQ(renderedStack(), rows());
+}
+
+// With many arguments, the grown array is the one large allocation a push of a short
+// value makes. When it fails, as when memory runs out, the stack, its arrays and its
+// rows are as they were, and the next push goes through.
+TEST_F(StackTest, APushThatRunsOutOfMemoryChangesNothing)
+{
+    constexpr int kArguments = 600;
+    for (int i = 0; i < kArguments; ++i)
+        enter(std::to_string(i));
+    const Rows rowsBefore = rows();
+    const std::vector<const double*> arraysBefore = digitArrays();
+    BigNumber value("-98765.4321");
+    failNextArrayAllocationOf(kArguments * sizeof(BigNumber));
+    EXPECT_THROW(list.push(value), std::bad_alloc);
+    EXPECT_FALSE(disarmArrayAllocationFailure()) << "the failure struck the grown array";
+    ASSERT_EQ(list.count, kArguments);
+    EXPECT_EQ(digitArrays(), arraysBefore);
+    EXPECT_EQ(rows(), rowsBefore);
+    EXPECT_EQ(renderedStack(), rows());
+
+    list.push(value);
+    EXPECT_EQ(rows().size(), kArguments + 1u);
+    EXPECT_EQ(rows().back(), "-98765.4321");
+    EXPECT_EQ(renderedStack(), rows());
+}
+
+}  // namespace
