@@ -192,11 +192,10 @@ const char* BigNumber::toText()
 {
     const int limit = displayLimit();
     const long long digitCount = plainDigitCount(*this);
+    // The old rendering goes only once the new one is made: should memory run out,
+    // the number keeps a rendering it owns.
+    char* rendering = g_scientific || digitCount > limit ? renderScientific(*this, limit) : renderPlain(*this, digitCount);
     delete[] text;
-    if (g_scientific || digitCount > limit) {
-        text = renderScientific(*this, limit);
-    } else {
-        text = renderPlain(*this, digitCount);
-    }
+    text = rendering;
     return text;
 }

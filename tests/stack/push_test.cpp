@@ -72,4 +72,29 @@ TEST_F(StackTest, APushThatRunsOutOfMemoryChangesNothing)
     EXPECT_EQ(renderedStack(), rows());
 }
 
+// A rendering that runs out of memory leaves the number the one it had: freed before
+// the new one was made, it would be freed again with the number. A push renders its
+// row first, so when that fails the stack is as it was.
+TEST_F(StackTest, ARenderingThatRunsOutOfMemoryChangesNothing)
+{
+    enterAll({"1", "2"});
+    const Rows rowsBefore = rows();
+    constexpr int kDigits = 200000;  // digits: a rendering larger than any other array here
+    {
+        BigNumber value(std::string(kDigits, '7').c_str());
+        const std::string before = value.toText();  // 25 digits in scientific form
+        g_displayDigits = 0;                        // now every digit
+        failNextArrayAllocationOf(kDigits);
+        EXPECT_THROW(value.toText(), std::bad_alloc);
+        EXPECT_EQ(std::string(value.text), before);
+
+        failNextArrayAllocationOf(kDigits);
+        EXPECT_THROW(list.push(value), std::bad_alloc);
+        EXPECT_FALSE(disarmArrayAllocationFailure()) << "the failure struck the row";
+        EXPECT_EQ(list.count, 2);
+        EXPECT_EQ(rows(), rowsBefore);
+    }
+    EXPECT_EQ(renderedStack(), rowsBefore);
+}
+
 }  // namespace
