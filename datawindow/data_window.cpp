@@ -42,13 +42,13 @@ void DataWindow::growTo(int count)
     values = grown;
 }
 
-// A refusal of the Data window's commands shows over the Data window, where the user
-// pressed the button.
+// The refusal is owned by the main window, like every other: the box runs on the main
+// thread, and it keeps the main window's commands from running while it is up.
 bool DataWindow::refusesToHold(long long digits) const
 {
     const char* refusal = refuseHolding(digits, owner->roomForDigits());
     if (refusal)
-        showError(dataDialog, refusal);
+        showError(mainDialog, refusal);
     return refusal != nullptr;
 }
 

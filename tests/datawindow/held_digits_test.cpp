@@ -1,7 +1,7 @@
 // The budget of digits the stack and the data list share, with the Data window open:
 // each command that adds digits to either runs when they reach the budget exactly and
-// is refused one digit beyond it, with nothing changed. The Data window's own commands
-// show the refusal over the Data window, the main window's over the main window.
+// is refused one digit beyond it, with nothing changed. Every refusal, the Data
+// window's own commands' too, is owned by the main window.
 #include <functional>
 #include <ostream>
 
@@ -90,8 +90,8 @@ TEST_P(DataHeldDigitsTest, RunsAtTheBudgetAndIsRefusedOneDigitBeyond)
     const Rows valuesBefore = renderedValues();
     press(c);
     const Rows refusal{"Result too large"};
-    EXPECT_EQ(data().errors, c.dataButton ? refusal : Rows{}) << "the Data window's own refusals show over it";
-    EXPECT_EQ(window().errors, c.dataButton ? Rows{} : refusal);
+    EXPECT_EQ(window().errors, refusal);
+    EXPECT_EQ(data().errors, Rows{});
     EXPECT_EQ(rows(), rowsBefore);
     EXPECT_EQ(renderedStack(), stackBefore);
     EXPECT_EQ(digitArrays(), arraysBefore);

@@ -617,7 +617,8 @@ private:
         return digits;
     }
 
-    // A command refused for the budget shows why over the Data window and changes nothing.
+    // A command refused for the budget shows why, over the main window like every
+    // refusal, and changes nothing.
     void carryOutDataCommand(Action action)
     {
         const std::map<int, int>& selection = standInDataWindow().selectedRow;
@@ -629,17 +630,13 @@ private:
         const bool refused = added > 0 && beyondHeldDigits(added);
         note("  carried out");
         standin::handleDataRequests(1);
-        expectNoError(before);
-        expect(lastArgument() == before.lastArgument, "\"Last Argument\" changed");
-        const std::vector<std::string>& dataErrors = standInDataWindow().errors;
+        expect(standInDataWindow().errors.size() == dataErrorsBefore, "the Data window showed a message");
         if (refused) {
-            expect(dataErrors.size() == dataErrorsBefore + 1 && dataErrors.back() == kTooLarge,
-                   "the Data window did not show \"Result too large\"");
-            expectUnchanged(before);
-            ++tally.refused;
+            expectRefusal(before, kTooLarge);
             return;
         }
-        expect(dataErrors.size() == dataErrorsBefore, "the Data window showed a message");
+        expectNoError(before);
+        expect(lastArgument() == before.lastArgument, "\"Last Argument\" changed");
         std::vector<ExpectedNumber>& data = model.data;
         if (action == Action::Retrieve) {
             for (const ExpectedNumber& argument : model.stack)
