@@ -79,7 +79,7 @@ TEST_F(StackTest, ARenderingThatRunsOutOfMemoryChangesNothing)
 {
     enterAll({"1", "2"});
     const Rows rowsBefore = rows();
-    constexpr int kDigits = 200000;  // digits: a rendering larger than any other array here
+    constexpr int kDigits = 200000;  // digits; made before the failure is armed, the rendering is the one array this large
     {
         BigNumber value(std::string(kDigits, '7').c_str());
         const std::string before = value.toText();  // 25 digits in scientific form
@@ -88,8 +88,8 @@ TEST_F(StackTest, ARenderingThatRunsOutOfMemoryChangesNothing)
         EXPECT_THROW(value.toText(), std::bad_alloc);
         EXPECT_EQ(std::string(value.text), before);
 
-        failNextArrayAllocationOf(kDigits);
-        EXPECT_THROW(list.push(value), std::bad_alloc);
+        failNextArrayAllocationOf(kDigits);  // the digits move in: the row is the one large array
+        EXPECT_THROW(list.push(released(value)), std::bad_alloc);
         EXPECT_FALSE(disarmArrayAllocationFailure()) << "the failure struck the row";
         EXPECT_EQ(list.count, 2);
         EXPECT_EQ(rows(), rowsBefore);
