@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/instance.h"
 #include "app/last_argument_field.h"
+#include "app/program_allocation.h"
 #include "datawindow/data_requests.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
@@ -85,6 +86,7 @@ INT_PTR runCommand(HWND window, int id)
     for (const StackCommand& command : kStackCommands) {
         if (command.controlId == id) {
             (list->*command.run)();
+            releaseKeptBlocks();  // a command's working memory goes back once it is done
             return TRUE;
         }
     }
