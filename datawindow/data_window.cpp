@@ -6,7 +6,6 @@
 #include "generators/digit_array.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
-#include "stack/operand_checks.h"
 
 int ArgumentList::getArguments(const BigNumber*& stack) const
 {
@@ -42,16 +41,6 @@ void DataWindow::growTo(int count)
     values = grown;
 }
 
-// The refusal is owned by the main window, like every other: the box runs on the main
-// thread, and it keeps the main window's commands from running while it is up.
-bool DataWindow::refusesToHold(long long digits) const
-{
-    const char* refusal = refuseHolding(digits, owner->roomForDigits());
-    if (refusal)
-        showError(mainDialog, refusal);
-    return refusal != nullptr;
-}
-
 // Every value is in place, and counted, before the rows go out: sending them to the
 // Data window's list lets the main thread handle messages sent to it meanwhile.
 // Should memory run out on the way, valueCount has not moved: the data list is as it
@@ -62,7 +51,7 @@ void DataWindow::retrieve()
     int added = owner->getArguments(stack);
     if (added <= 0)
         return;
-    if (refusesToHold(digitsOf(stack, added)))
+    if (owner->refusesToHold(digitsOf(stack, added)))
         return;
     int first = valueCount;
     growTo(valueCount + added);
@@ -77,7 +66,7 @@ void DataWindow::retrieve()
 
 void DataWindow::copyLast()
 {
-    if (valueCount == 0 || refusesToHold(values[valueCount - 1].length))
+    if (valueCount == 0 || owner->refusesToHold(values[valueCount - 1].length))
         return;
     growTo(valueCount + 1);
     values[valueCount] = values[valueCount - 1];
@@ -102,6 +91,6 @@ void DataWindow::load()
     if (valueCount <= 0)
         return;
     const BigNumber& chosen = values[selected >= 0 ? selected : valueCount - 1];
-    if (!refusesToHold(chosen.length))
+    if (!owner->refusesToHold(chosen.length))
         owner->push(chosen);
 }

@@ -36,7 +36,4 @@ public:
 private:
     // A new array of `count` elements replaces values, the values kept in front.
     void growTo(int count);
-    // Whether `digits` more would take the stack and the data list beyond their
-    // budget; if so, "Result too large" is shown.
-    bool refusesToHold(long long digits) const;
 };

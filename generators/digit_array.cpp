@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "number/zero_form.h"
+
 namespace {
 
-int leadingZeros(const BigNumber& x)
+// Leading zero digits a cut drops: all but the last of a zero.
+int droppedZeros(const BigNumber& x)
 {
-    int lead = 0;
-    while (lead < x.length - 1 && x.digits[lead] == 0.0) {
-        ++lead;
-    }
-    return lead;
+    return std::min(leadingZeroDigits(x), x.length - 1);
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ BigNumber released(BigNumber& number)
 
 BigNumber cutToDigits(const BigNumber& x, int digits)
 {
-    const int lead = leadingZeros(x);
+    const int lead = droppedZeros(x);
     const int kept = std::min(x.length - lead, digits);
     BigNumber cut;
     delete[] cut.digits;
@@ -49,7 +48,7 @@ BigNumber cutToDigits(const BigNumber& x, int digits)
 BigNumber cutToDigits(BigNumber&& x, int digits)
 {
     BigNumber cut = released(x);
-    const int lead = leadingZeros(cut);
+    const int lead = droppedZeros(cut);
     cut.length = lead + std::min(cut.length - lead, digits);
     trimInPlace(cut);
     return cut;

@@ -5,6 +5,7 @@
 #include "number/division_by_int.h"
 #include "number/newton_schedule.h"
 #include "number/settings.h"
+#include "number/zero_form.h"
 
 namespace {
 
@@ -22,24 +23,6 @@ long long larger(long long a, long long b)
 long long lastPower(const BigNumber& number)
 {
     return static_cast<long long>(number.exponent) - number.length + 1;
-}
-
-// Zero digits in front of the first nonzero one, which only an untrimmed sum
-// holds; the number's length when it has no nonzero digit.
-int leadingZeros(const BigNumber& number)
-{
-    int lead = 0;
-    while (lead < number.length && number.digits[lead] == 0.0) {
-        ++lead;
-    }
-    return lead;
-}
-
-// Power of ten of a number's first nonzero digit; 0 for zero.
-long long leadingPower(const BigNumber& number)
-{
-    const int lead = leadingZeros(number);
-    return lead == number.length ? 0 : static_cast<long long>(number.exponent) - lead;
 }
 
 // A product's exponent is the sum of its operands' leading powers plus 1, or
@@ -145,7 +128,7 @@ double mantissaLogOf(const BigNumber& number, int lead)
 
 Shape shapeOf(const BigNumber& number)
 {
-    const int lead = leadingZeros(number);
+    const int lead = leadingZeroDigits(number);
     if (lead == number.length) {
         return Shape{1, 0, 0.0};
     }

@@ -6,6 +6,7 @@
 #include "generators/digit_array.h"
 #include "number/result_size.h"
 #include "resources/resource_ids.h"
+#include "stack/operand_checks.h"
 
 long long digitsOf(const BigNumber* numbers, int count)
 {
@@ -54,6 +55,14 @@ long long ArgumentList::heldDigits() const
 long long ArgumentList::roomForDigits() const
 {
     return maxHeldDigits - heldDigits();
+}
+
+bool ArgumentList::refusesToHold(long long digits)
+{
+    const char* refusal = refuseHolding(digits, roomForDigits());
+    if (refusal)
+        showError(mainDialog, refusal);
+    return refusal != nullptr;
 }
 
 void ArgumentList::refreshList()

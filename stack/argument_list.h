@@ -36,6 +36,9 @@ public:
     // Digits the stack and the data list hold together, and how many more they may take.
     long long heldDigits() const;
     long long roomForDigits() const;
+    // Whether `digits` more, a copy or a typed number joining either list, would take
+    // them beyond their budget; if so, the main window shows "Result too large".
+    bool refusesToHold(long long digits);
     // Renders every row anew with the current display settings.
     void refreshList();
 

@@ -1,6 +1,7 @@
 #include "stack/operand_checks.h"
 
 #include "number/result_size.h"
+#include "number/zero_form.h"
 
 namespace {
 
@@ -19,19 +20,10 @@ const char* refuseIfTooLarge(const ResultSize& size, long long room)
     return size.fits() ? refuseHolding(size.digits, room) : kTooLarge;
 }
 
-// Index of the first nonzero digit, or length when there is none. A stack entry may
-// be untrimmed, so every test below goes by value rather than by form.
-int firstNonzeroDigit(const BigNumber& x)
-{
-    int i = 0;
-    while (i < x.length && x.digits[i] == 0.0)
-        ++i;
-    return i;
-}
-
+// A stack entry may be untrimmed, so every test below goes by value rather than by form.
 bool isZero(const BigNumber& x)
 {
-    return firstNonzeroDigit(x) == x.length;
+    return leadingZeroDigits(x) == x.length;
 }
 
 bool isNegative(const BigNumber& x)
@@ -53,8 +45,7 @@ bool isWhole(const BigNumber& x)
 // For a whole x: whether its magnitude reaches 10^9, where the engine's ints end.
 bool isBeyondIntegerOperands(const BigNumber& x)
 {
-    int first = firstNonzeroDigit(x);
-    return first < x.length && static_cast<long long>(x.exponent) - first >= kIntegerOperandDigits;
+    return leadingPower(x) >= kIntegerOperandDigits;
 }
 
 // The refusals shared by every integer operand, in the order the user would want to

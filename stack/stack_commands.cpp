@@ -4,7 +4,6 @@
 #include "generators/digit_array.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
-#include "stack/operand_checks.h"
 
 // The typed number joins the stack without a copy of its digits.
 void ArgumentList::enterArgument()
@@ -14,9 +13,7 @@ void ArgumentList::enterArgument()
     readFieldText(mainDialog, IDC_ARGUMENT, text.data(), length + 1);
     if (isNumberText(text.data())) {
         BigNumber typed(text.data());
-        if (const char* refusal = refuseHolding(typed.length, roomForDigits()))
-            showError(mainDialog, refusal);
-        else
+        if (!refusesToHold(typed.length))
             push(released(typed));
     } else {
         showError(mainDialog, "Invalid Number");
@@ -37,9 +34,7 @@ void ArgumentList::copyArgument()
 {
     if (count == 0)
         return;
-    if (const char* refusal = refuseHolding(arguments[count - 1].length, roomForDigits()))
-        showError(mainDialog, refusal);
-    else
+    if (!refusesToHold(arguments[count - 1].length))
         push(arguments[count - 1]);
 }
 
