@@ -43,6 +43,17 @@ void ArgumentList::push(BigNumber value)
     appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
 }
 
+void ArgumentList::replaceTop(int taken, BigNumber result)
+{
+    const char* row = result.toText();
+    for (int i = count - 1; i >= count - taken; --i)
+        deleteListRow(mainDialog, IDC_ARGUMENT_LIST, i);
+    handOver(arguments[count - taken], std::move(result));
+    count -= taken - 1;
+    appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
+    setFieldText(mainDialog, IDC_LAST_ARGUMENT, row);
+}
+
 // The data list is counted while the Data window is open; it starts empty each time.
 long long ArgumentList::heldDigits() const
 {

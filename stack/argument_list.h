@@ -33,6 +33,11 @@ public:
     // "Last Argument" is left alone. Everything it needs is allocated before the stack
     // changes: should memory run out, it throws with the stack and its rows as they were.
     void push(BigNumber value);
+    // An operator's result takes the place of the `taken` arguments on top (1 or 2):
+    // their rows go, the result's row is appended and "Last Argument" shows it. The
+    // rendering is made before anything changes, so should memory run out, it throws
+    // with the stack, its rows and "Last Argument" as they were.
+    void replaceTop(int taken, BigNumber result);
     // Digits the stack and the data list hold together, and how many more they may take.
     long long heldDigits() const;
     long long roomForDigits() const;

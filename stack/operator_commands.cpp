@@ -1,6 +1,6 @@
 // The ten operator buttons. Each takes its operands from the top of the stack, puts
 // the result in their place, and shows it in "Last Argument".
-#include "resources/resource_ids.h"
+#include "generators/digit_array.h"
 #include "stack/argument_list.h"
 #include "stack/operand_checks.h"
 
@@ -10,52 +10,50 @@ namespace {
 // zeros where the exact value would round; longer runs than this are cleaned up.
 constexpr int kDigitRunLimit = 100;  // digits
 
-// An operator on the two top arguments: `work` turns second into the result.
+// An operator on the two top arguments: `work` makes the result as a new value and
+// leaves its operands as they are, so the stack changes only once the result is whole.
 struct BinaryOperator {
     const char* (*refusal)(const BigNumber& second, const BigNumber& top, long long room);
-    void (*work)(BigNumber& second, const BigNumber& top);
+    BigNumber (*work)(const BigNumber& second, const BigNumber& top);
     bool cleansDigitRuns;
 };
 
-// An operator on the top argument: `work` turns it into the result.
+// An operator on the top argument, likewise.
 struct UnaryOperator {
     const char* (*refusal)(const BigNumber& top, long long room);
-    void (*work)(BigNumber& top);
+    BigNumber (*work)(const BigNumber& top);
     bool cleansDigitRuns;
 };
 
 const BinaryOperator kPlus = {
-    refuseSum, [](BigNumber& second, const BigNumber& top) { second.add(top); }, false};
+    refuseSum, [](const BigNumber& second, const BigNumber& top) { return second.plus(top); }, false};
 const BinaryOperator kMinus = {
-    refuseSum, [](BigNumber& second, const BigNumber& top) { second.subtract(top); }, false};
+    refuseSum, [](const BigNumber& second, const BigNumber& top) { return second.minus(top); }, false};
 const BinaryOperator kTimes = {
-    refuseProduct, [](BigNumber& second, const BigNumber& top) { second.multiply(top); }, true};
+    refuseProduct, [](const BigNumber& second, const BigNumber& top) { return second.times(top); }, true};
 const BinaryOperator kDivide = {
-    refuseQuotient, [](BigNumber& second, const BigNumber& top) { second.divide(top); }, true};
+    refuseQuotient, [](const BigNumber& second, const BigNumber& top) { return second.dividedBy(top); }, true};
 // The engine reads exponents, orders and factorial arguments as machine ints; they are
 // handed over as the int of their value, so an untrimmed form cannot convert to
 // anything else.
-const BinaryOperator kPower = {
-    refusePower, [](BigNumber& second, const BigNumber& top) { second.power(BigNumber(wholeValue(top))); }, true};
+const BinaryOperator kPower = {refusePower,
+                               [](const BigNumber& second, const BigNumber& top) {
+                                   BigNumber result(second);
+                                   result.power(BigNumber(wholeValue(top)));
+                                   return result;
+                               },
+                               true};
 const BinaryOperator kRoot = {
-    refuseRoot, [](BigNumber& second, const BigNumber& top) { second = second.nthRoot(wholeValue(top)); }, true};
+    refuseRoot, [](const BigNumber& second, const BigNumber& top) { return second.nthRoot(wholeValue(top)); },
+    true};
 
-const UnaryOperator kSquare = {refuseSquare, [](BigNumber& top) { top = top.square(); }, true};
-const UnaryOperator kSquareRoot = {refuseSquareRoot, [](BigNumber& top) { top = top.squareRoot(); }, true};
+const UnaryOperator kSquare = {refuseSquare, [](const BigNumber& top) { return top.square(); }, true};
+const UnaryOperator kSquareRoot = {refuseSquareRoot, [](const BigNumber& top) { return top.squareRoot(); },
+                                   true};
 const UnaryOperator kFactorial = {
-    refuseFactorial, [](BigNumber& top) { top = BigNumber(wholeValue(top)).factorial(); }, false};
-const UnaryOperator kReciprocal = {refuseReciprocal, [](BigNumber& top) { top = top.reciprocal(); }, true};
-
-// The operands' rows go, the result's row is appended, and "Last Argument" shows the
-// result.
-void replaceTopRows(ArgumentList& list, int rowsTaken, BigNumber& result)
-{
-    for (int row = list.count - 1; row >= list.count - rowsTaken; --row)
-        deleteListRow(list.mainDialog, IDC_ARGUMENT_LIST, row);
-    const char* text = result.toText();
-    appendListRow(list.mainDialog, IDC_ARGUMENT_LIST, text);
-    setFieldText(list.mainDialog, IDC_LAST_ARGUMENT, text);
-}
+    refuseFactorial, [](const BigNumber& top) { return BigNumber(wholeValue(top)).factorial(); }, false};
+const UnaryOperator kReciprocal = {refuseReciprocal, [](const BigNumber& top) { return top.reciprocal(); },
+                                   true};
 
 // A refused command shows why and changes nothing: not the stack, not its rows, not
 // "Last Argument". The work must fit beside every digit the stack and the data list
@@ -70,12 +68,10 @@ void applyToTopTwo(ArgumentList& list, const BinaryOperator& op)
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {
-        BigNumber& second = arguments[count - 2];
-        op.work(second, arguments[count - 1]);
+        BigNumber result = op.work(arguments[count - 2], arguments[count - 1]);
         if (op.cleansDigitRuns)
-            second.roundDigitRuns(kDigitRunLimit);
-        replaceTopRows(list, 2, second);
-        list.count = count - 1;
+            result.roundDigitRuns(kDigitRunLimit);
+        list.replaceTop(2, released(result));
     }
     showArrowCursor();
 }
@@ -89,11 +85,10 @@ void applyToTop(ArgumentList& list, const UnaryOperator& op)
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {
-        BigNumber& top = arguments[count - 1];
-        op.work(top);
+        BigNumber result = op.work(arguments[count - 1]);
         if (op.cleansDigitRuns)
-            top.roundDigitRuns(kDigitRunLimit);
-        replaceTopRows(list, 1, top);
+            result.roundDigitRuns(kDigitRunLimit);
+        list.replaceTop(1, released(result));
     }
     showArrowCursor();
 }
