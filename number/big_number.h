@@ -68,6 +68,13 @@ public:
 
 bool isNumberText(const char* text);
 
+// Every digit of the number, whatever the display settings, as text that "Enter"
+// reads back to the same value: the plain form, unless the zeros a positive exponent
+// implies would make it longer than the most digits a number may have (kMaxDigits);
+// then the scientific form with every digit. Typed text has no negative exponent, so
+// a number below 1 always comes out plain. The buffer is the caller's (delete[]).
+char* renderWhole(const BigNumber& number);
+
 // (a + 1) x (a + 2) x ... x b, for 0 <= a < b.
 BigNumber rangeProduct(int a, int b);
 

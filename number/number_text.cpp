@@ -1,4 +1,5 @@
 #include "number/big_number.h"
+#include "number/result_size.h"
 #include "number/settings.h"
 
 #include <climits>
@@ -183,6 +184,13 @@ BigNumber::BigNumber(const char* numberText) : BigNumber()
     power -= digitsRead - length;  // the skipped leading zeros
     exponent = static_cast<int>(power < INT_MAX ? power : INT_MAX);
     trim();
+}
+
+char* renderWhole(const BigNumber& number)
+{
+    const long long digitCount = plainDigitCount(number);
+    const bool tooLong = number.exponent >= 0 && digitCount > kMaxDigits;
+    return tooLong ? renderScientific(number, number.length) : renderPlain(number, digitCount);
 }
 
 // Plain form when every digit fits within the display limit and scientific

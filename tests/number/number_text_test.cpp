@@ -188,3 +188,39 @@ TEST_F(NumberText, FullRenderingsParseBackToTheSameValue)
         EXPECT_EQ(valueOf(BigNumber(text.c_str())), valueOf(number));
     }
 }
+
+// The whole text ignores the display settings: every digit, read back to the same value.
+TEST_F(NumberText, WholeTextHasEveryDigitWhateverTheDisplaySettings)
+{
+    struct Case {
+        const char* number;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"0", "0"},
+        {"-1234567890123456789012345678901234567890", "-1234567890123456789012345678901234567890"},
+        {"1e30", "1000000000000000000000000000000"},
+        {"-.000000000000000000000000000001234", "-.000000000000000000000000000001234"},
+        {"12.5", "12.5"},
+        {"7e49999999", nullptr},   // plain: 50 000 000 digits
+        {"7e50000000", "7e50000000"},  // plain would be one digit too many
+        {"-.000000000000000000000000000000000000000000000000000000000125", "-.000000000000000000000000000000000000000000000000000000000125"},
+    };
+    for (int scientific : {0, 1}) {
+        g_scientific = scientific;
+        g_displayDigits = 3;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.number);
+            BigNumber number(c.number);
+            char* whole = renderWhole(number);
+            const std::string text = whole;
+            delete[] whole;
+            if (c.expected)
+                EXPECT_EQ(text, c.expected);
+            else
+                EXPECT_EQ(text, "7" + std::string(49999999, '0'));
+            ASSERT_TRUE(isNumberText(text.c_str()));
+            EXPECT_EQ(valueOf(BigNumber(text.c_str())), valueOf(number));
+        }
+    }
+}
