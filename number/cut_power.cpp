@@ -37,9 +37,8 @@ BigNumber digitRun(const BigNumber& number, int first, int end, int exponent)
     return run;
 }
 
-// The number cut toward zero to its first `count` significant digits
-// (count >= 1), trimmed: a copy of the digits kept only. A number with no
-// more than that many, or a count of kAllDigits, is copied as it stands.
+}  // namespace
+
 BigNumber leadingDigits(const BigNumber& number, long long count)
 {
     const int lead = firstNonzero(number);
@@ -52,6 +51,8 @@ BigNumber leadingDigits(const BigNumber& number, long long count)
     }
     return digitRun(number, lead, end, number.exponent - lead);
 }
+
+namespace {
 
 void keepLeadingDigits(BigNumber& number, long long count)
 {

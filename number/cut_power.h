@@ -9,6 +9,11 @@
 // A digit count that cuts nothing: every step keeps all its digits.
 constexpr long long kAllDigits = 0;  // digits
 
+// The number cut toward zero to its first `count` significant digits
+// (count >= 1), trimmed: a copy of the digits kept only. A number with no
+// more than that many, or a count of kAllDigits, is copied as it stands.
+BigNumber leadingDigits(const BigNumber& number, long long count);
+
 // base^n for n >= 1, over the bits of n from the highest down: a square for
 // every bit below the highest, and a product with the base for every one
 // bit among them. Exact with kAllDigits, and then trimmed except for n = 1,

@@ -109,9 +109,6 @@ void NewtonSchedule::cutResidual(BigNumber& residual) const
     }
 }
 
-// Rounds half up to P - 1 significant digits: the digit at index P - 1 decides,
-// and a carry runs toward the first digit (9.99..9 becomes 10). An estimate
-// without a digit at index P - 1 is already short enough and stays as it is.
 void NewtonSchedule::roundToTarget(BigNumber& estimate) const
 {
     if (estimate.length < target) {

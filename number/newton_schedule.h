@@ -49,6 +49,12 @@ public:
 
     long long targetDigits() const { return target; }
 
+    // Rounds half up to P - 1 significant digits: the digit at index P - 1
+    // decides, and a carry runs toward the first digit (9.99..9 becomes 10).
+    // An estimate without a digit at index P - 1 is already short enough and
+    // stays as it is.
+    void roundToTarget(BigNumber& estimate) const;
+
     // What refine did: the residuals formed, the stopping one included, and
     // how many of them were worked out again from the whole estimate.
     struct Passes {
@@ -94,7 +100,6 @@ private:
     static bool isExactZero(const BigNumber& residual);
     void cutEstimate(BigNumber& estimate) const;
     void cutResidual(BigNumber& residual) const;
-    void roundToTarget(BigNumber& estimate) const;
 };
 
 // The iterations built on the schedule, with the number of residuals each

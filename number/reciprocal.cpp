@@ -1,5 +1,6 @@
 #include "number/big_number.h"
 #include "number/newton_schedule.h"
+#include "number/newton_shortcut.h"
 #include "number/newton_start.h"
 #include "number/settings.h"
 #include "number/short_operand.h"
@@ -30,9 +31,16 @@ NewtonResult reciprocalIteration(const BigNumber& receiver, long long precision,
     return {estimate, passes.residuals, passes.recomputed};
 }
 
+// The schedule's digits, by the shortcut where it can show them.
 BigNumber BigNumber::reciprocal() const
 {
-    return reciprocalIteration(*this, effectivePrecision()).value;
+    BigNumber a(*this);
+    a.trim();
+    BigNumber estimate;
+    if (!isZeroForm(a) && scheduleEstimateByShortcut(a, 1u, effectivePrecision(), estimate)) {
+        return estimate;
+    }
+    return reciprocalIteration(a, effectivePrecision()).value;
 }
 
 // Not cut: the product keeps every digit of this number and of the reciprocal.

@@ -2,6 +2,7 @@
 
 #include "number/big_number.h"
 #include "number/newton_schedule.h"
+#include "number/newton_shortcut.h"
 #include "number/newton_start.h"
 #include "number/newton_step.h"
 #include "number/settings.h"
@@ -25,7 +26,15 @@
 // magnitude (the commands refuse such an operand before they get here).
 // Orders 0 and INT_MIN, whose magnitude no int holds, give 0; order 1 gives
 // the operand as it stands.
-NewtonResult rootIteration(const BigNumber& operand, int order, long long residualGuardDigits)
+namespace {
+
+// What both roads share: the orders without iteration, the operand read
+// trimmed and by its magnitude for an even order, and the root x*y^(k-1)
+// from y = x^(-1/k); a negative order takes the reciprocal of the root.
+// inverseRoot(x, k, isSquareRoot) gives y with the passes of the schedule,
+// reciprocalOf the reciprocal.
+template <typename InverseRoot, typename ReciprocalOf>
+NewtonResult rootThrough(const BigNumber& operand, int order, InverseRoot inverseRoot, ReciprocalOf reciprocalOf)
 {
     if (order == 0 || order == INT_MIN) {
         return {g_zero, 0, 0};
@@ -34,7 +43,6 @@ NewtonResult rootIteration(const BigNumber& operand, int order, long long residu
         return {operand, 0, 0};
     }
     const int k = order < 0 ? -order : order;
-    const bool isSquareRoot = order == 2;
     BigNumber x(operand);
     x.trim();
     if (isZeroForm(x)) {
@@ -43,6 +51,14 @@ NewtonResult rootIteration(const BigNumber& operand, int order, long long residu
     if (k % 2 == 0) {
         x.negative = 0;
     }
+    const NewtonResult y = inverseRoot(x, k, order == 2);
+    const BigNumber root = productOf(x, y.value.integerPower(k - 1));
+    return {order < 0 ? reciprocalOf(root) : root, y.residuals, y.recomputedResiduals};
+}
+
+// y by the schedule itself.
+NewtonResult scheduledInverseRoot(const BigNumber& x, int k, bool isSquareRoot, long long residualGuardDigits)
+{
     const NewtonSchedule schedule(x, effectivePrecision(), residualGuardDigits);
     const NewtonStep step(k, isSquareRoot, schedule.targetDigits());
     BigNumber y = inverseRootStart(x, k, isSquareRoot);
@@ -51,16 +67,40 @@ NewtonResult rootIteration(const BigNumber& operand, int order, long long residu
                         [&step](const BigNumber& estimate, const BigNumber& residual) {
                             return step.next(estimate, residual);
                         });
-    const BigNumber root = productOf(x, y.integerPower(k - 1));
-    return {order < 0 ? root.reciprocal() : root, passes.residuals, passes.recomputed};
+    return {y, passes.residuals, passes.recomputed};
+}
+
+// The schedule's y, by the shortcut where it can show it.
+BigNumber rootByShortcut(const BigNumber& operand, int order)
+{
+    const auto inverseRoot = [](const BigNumber& x, int k, bool isSquareRoot) {
+        NewtonResult y{g_zero, 0, 0};
+        if (scheduleEstimateByShortcut(x, static_cast<unsigned int>(k), effectivePrecision(), y.value)) {
+            return y;
+        }
+        return scheduledInverseRoot(x, k, isSquareRoot, NewtonSchedule::kResidualGuardDigits);
+    };
+    return rootThrough(operand, order, inverseRoot, [](const BigNumber& root) { return root.reciprocal(); }).value;
+}
+
+}  // namespace
+
+NewtonResult rootIteration(const BigNumber& operand, int order, long long residualGuardDigits)
+{
+    return rootThrough(
+        operand, order,
+        [residualGuardDigits](const BigNumber& x, int k, bool isSquareRoot) {
+            return scheduledInverseRoot(x, k, isSquareRoot, residualGuardDigits);
+        },
+        [](const BigNumber& root) { return reciprocalIteration(root, effectivePrecision()).value; });
 }
 
 BigNumber BigNumber::squareRoot() const
 {
-    return rootIteration(*this, 2).value;
+    return rootByShortcut(*this, 2);
 }
 
 BigNumber BigNumber::nthRoot(int n) const
 {
-    return rootIteration(*this, n).value;
+    return rootByShortcut(*this, n);
 }

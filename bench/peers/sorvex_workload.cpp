@@ -5,7 +5,9 @@
 //
 // The clock (steady_clock, inside this process) covers the computation and the
 // rendering of the result as plain decimal text; reading the operands before and
-// writing the text to RESULT_FILE after are outside it. Prints "seconds=<elapsed>".
+// writing the text to RESULT_FILE after are outside it. Prints "seconds=<elapsed>",
+// then "schedule=<F> of <N>": of the N reciprocals and inverse roots the workload
+// asked for, how many the Newton shortcut left to the full schedule.
 // The inexact workloads run with g_precision = N.
 
 #include <chrono>
@@ -20,6 +22,7 @@
 
 #include "generators/generators.h"
 #include "number/big_number.h"
+#include "number/newton_shortcut.h"
 #include "number/settings.h"
 
 namespace {
@@ -44,7 +47,9 @@ void finish(const Job& job, Clock::time_point start, const char* text)
         std::fprintf(stderr, "cannot write %s\n", job.resultPath);
         std::exit(1);
     }
-    std::printf("seconds=%.6f\n", elapsed.count());
+    const ShortcutTally tally = shortcutTally();
+    std::printf("seconds=%.6f\nschedule=%lld of %lld\n", elapsed.count(), tally.fallbacks,
+                tally.decided + tally.fallbacks);
 }
 
 // A workload whose result is a number: time it together with its rendering.

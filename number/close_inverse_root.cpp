@@ -1,0 +1,141 @@
+#include "number/close_inverse_root.h"
+
+#include <vector>
+
+#include "number/cut_power.h"
+#include "number/newton_start.h"
+#include "number/short_operand.h"
+#include "number/zero_form.h"
+
+namespace {
+
+// Digits every pass keeps beyond the ones it makes correct, so that its cuts
+// stay well below the error it leaves.
+constexpr long long kPassGuard = 4;  // digits
+
+// The starts of newton_start.h are good to about nine digits, or for roots
+// of numbers below 1 short by a power of ten in the exponent's remainder.
+// The first passes run at this precision until the residual is below
+// 10^-kStartDigits, then the precision doubles.
+constexpr long long kStartDigits = 8;       // digits
+constexpr long long kCoarsePrecision = 20;  // digits
+constexpr int kMostCoarsePasses = 60;       // each from below gains at least a fixed share
+
+// The residual bound of the final value: worked out from its power cut to
+// W = digits + kCertificateGuard digits, it lies within 10^(13-W) of the
+// exact one (NewtonSchedule's residualOf says why).
+constexpr long long kCertificateGuard = 16;  // digits
+
+// Orders up to this divide by dividedByInt, whose divisor times 10 must stay
+// within an int.
+constexpr unsigned int kLargestDivisor = 214748364;
+
+long long digitCount(unsigned int k)
+{
+    long long count = 1;
+    for (unsigned int rest = k; rest >= 10u; rest /= 10u) {
+        ++count;
+    }
+    return count;
+}
+
+// 1 - m*y^k with y^k cut to `kept` digits and m to as many.
+BigNumber cutResidual(const BigNumber& m, unsigned int k, const BigNumber& y, long long kept)
+{
+    BigNumber power = cutPower(y, k, kept);
+    multiplyBy(power, leadingDigits(m, kept));
+    return g_one.minus(power);
+}
+
+// y*r/k to `digits` significant digits and a few more: r and y cut to them.
+BigNumber correctionOf(const BigNumber& y, const BigNumber& r, unsigned int k, long long digits)
+{
+    BigNumber product = productOf(leadingDigits(y, digits + kPassGuard), leadingDigits(r, digits));
+    if (k == 2u) {
+        multiplyBy(product, BigNumber(".5"));
+    } else if (k > 2u) {
+        product.assign(product.dividedByInt(static_cast<int>(k)));
+    }
+    return product;
+}
+
+// One Newton pass y + y*(1 - m*y^k)/k toward p correct digits, from a y with
+// about half as many; every operand is cut to what p needs.
+BigNumber refined(const BigNumber& m, unsigned int k, const BigNumber& y, long long p)
+{
+    const long long kept = p + kPassGuard + digitCount(k);
+    BigNumber r = cutResidual(m, k, y, kept);
+    const long long residualDigits = p + kPassGuard + r.exponent + 1;  // down to 10^-(p + guard)
+    if (isZeroForm(r) || residualDigits < 1) {
+        return y;
+    }
+    const BigNumber correction = correctionOf(y, r, k, residualDigits);
+    return leadingDigits(y.plus(correction), p + kPassGuard);
+}
+
+bool isBelowPowerOfTen(const BigNumber& r, long long digits)
+{
+    return isZeroForm(r) || -static_cast<long long>(r.exponent) > digits;
+}
+
+// From the double-precision start to a residual below 10^-kStartDigits.
+bool coarseStart(const BigNumber& m, unsigned int k, BigNumber& y)
+{
+    y.assign(k == 1u ? reciprocalStart(m) : inverseRootStart(m, static_cast<int>(k), k == 2u));
+    y.trim();
+    for (int pass = 0; pass < kMostCoarsePasses; ++pass) {
+        if (isBelowPowerOfTen(cutResidual(m, k, y, kCoarsePrecision + digitCount(k)), kStartDigits)) {
+            return true;
+        }
+        y.assign(refined(m, k, y, kCoarsePrecision));
+    }
+    return false;
+}
+
+// The precisions of the passes, the last first: each about half the one after.
+std::vector<long long> passPrecisions(long long digits)
+{
+    std::vector<long long> precisions;
+    for (long long p = digits + kPassGuard; p > kStartDigits; p = p / 2 + 1) {
+        precisions.push_back(p);
+    }
+    return precisions;
+}
+
+// With r' = 1 - m*cutPower(y, k, W), the exact r = 1 - m*y^k lies in
+// [r' - 10^(13-W), r'] (as m*y^k is positive, k < 10^11 / 6 and W >= 12).
+// For |r'| < 10^-(digits+1) and W >= digits + 16, |r| < 1.01 * 10^-(digits+1),
+// and y = |x|^(-1/k) (1 - r)^(1/k) with |(1 - r)^(1/k) - 1| <= |r| / (k (1 - |r|)),
+// below 10^-digits.
+bool isCertified(const BigNumber& m, unsigned int k, const BigNumber& y, long long digits)
+{
+    const long long workingDigits = digits + kCertificateGuard;
+    BigNumber residual = cutPower(y, k, workingDigits);
+    multiplyBy(residual, m);
+    residual.subtractFromOne();
+    return isBelowPowerOfTen(residual, digits + 1);
+}
+
+}  // namespace
+
+bool closeInverseRoot(const BigNumber& x, unsigned int k, long long digits, BigNumber& y)
+{
+    if (k == 0u || k > kLargestDivisor) {
+        return false;
+    }
+    BigNumber m(x);
+    m.trim();
+    m.negative = 0;
+    if (!coarseStart(m, k, y)) {
+        return false;
+    }
+    const std::vector<long long> precisions = passPrecisions(digits);
+    for (auto p = precisions.rbegin(); p != precisions.rend(); ++p) {
+        y.assign(refined(m, k, y, *p));
+    }
+    if (isCertified(m, k, y, digits)) {
+        return true;
+    }
+    y.assign(refined(m, k, y, digits + kPassGuard));  // a pass that fell short by a digit or two
+    return isCertified(m, k, y, digits);
+}

@@ -1,0 +1,144 @@
+#include "number/newton_shortcut.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "number/close_inverse_root.h"
+#include "number/newton_schedule.h"
+
+// Why the digits are the schedule's. Let T = x^(-1/k) (the sign of x for an
+// odd k), P the schedule's target and E the power of ten of T's first digit.
+//
+// 1. The schedule stops in one of two ways (newton_schedule.h):
+//    (a) on an exact zero residual: its estimate is T itself, kept whole;
+//    (b) on a residual r with |r| < 10^-P: its estimate y = T (1 - r)^(1/k),
+//        rounded half up to P - 1 significant digits, or kept as it is when
+//        it has fewer than P digits. Both are "y rounded half up to P - 1
+//        digits": a number of fewer digits is on that grid already.
+//    So in (b) |y/T - 1| <= 1.01 * 10^-P / k.
+// 2. When T is a terminating decimal, it has at most P - 1 significant
+//    digits, so (a) also gives T rounded half up to P - 1 digits. For
+//    T = M 10^s with M not a multiple of 10, x = M^-k 10^-ks: when M = 2^i
+//    x spells 5^ik, of at least as many digits as M; when M = 5^j x spells
+//    2^jk, of at least as many digits as M when k >= 3 (8^j > 5^j); and
+//    P - 1 >= x's digit count. Orders 1 and 2 with an x that spells a power
+//    of two are left to the schedule (mayBePowerOfTwo).
+// 3. The shortcut takes an approximation a with |a/T - 1| <= 10^-D,
+//    D = P + kApproximationGuard (close_inverse_root.h). Every estimate of
+//    (a) and (b) then lies within a relative W = 1.02 (10^-P / k + 10^-D) of
+//    a, that is within w = W a / u units u = 10^(E-P+2) of the (P - 1)-th
+//    digit, with w <= 1.02 (d + 1) (1/(100k) + 10^(P-2-D)), d a's first digit.
+// 4. Rounding half up to P - 1 digits is constant on an interval with no
+//    half unit in it. Let t in [0, 1) be a's digits after the first P - 1, in
+//    units u. When |t - 1/2| > w, and the first P - 1 digits of a are neither
+//    all nines nor 1 followed by zeros (so every candidate has the power of
+//    ten of a), every estimate of 1 and 2 rounds as a does: the schedule's
+//    result is a rounded half up to P - 1 digits, which is what is returned.
+// Otherwise (a half unit within w, about 2w of all cases, or the rare
+// shapes above) the shortcut declines and the schedule runs.
+namespace {
+
+// Digits of the approximation beyond the target: 10^(P-2-D) is then
+// negligible beside 1/(100k).
+constexpr long long kApproximationGuard = 12;  // digits
+
+// The tail t is read from this many digits; the rest weighs below 10^-16.
+constexpr int kTailDigits = 17;  // digits
+
+// Allowance for the rounding of the doubles that compare t with w.
+constexpr double kSafetyFactor = 1.05;
+constexpr double kTailRoundingSlack = 1e-12;
+
+// A power of two 2^m has m = log2 of its digits as an integer; its last digit
+// is even. The logarithm from the first 17 digits and the digit count is
+// within 10^-5 of the true one for any count below 2^31.
+constexpr int kMantissaDigits = 17;  // digits
+constexpr double kLogTolerance = 1e-4;
+
+std::atomic<long long> decidedCount{0};
+std::atomic<long long> fallbackCount{0};
+
+double digitAt(const BigNumber& number, long long index)
+{
+    return index < number.length ? number.digits[index] : 0.0;
+}
+
+bool mayBePowerOfTwo(const BigNumber& x)
+{
+    const double last = x.digits[x.length - 1];
+    if (std::fmod(last, 2.0) != 0.0) {
+        return false;
+    }
+    double mantissa = 0.0;
+    double scale = 1.0;
+    for (int i = 0; i < x.length && i < kMantissaDigits; ++i) {
+        mantissa += x.digits[i] / scale;
+        scale *= 10.0;
+    }
+    const double log2Value = static_cast<double>(x.length - 1) * std::log2(10.0) + std::log2(mantissa);
+    return std::fabs(log2Value - std::nearbyint(log2Value)) < kLogTolerance;
+}
+
+// Whether the first `kept` digits are all nines, or 1 followed by zeros.
+bool isAtPowerOfTen(const BigNumber& a, long long kept)
+{
+    bool allNines = true;
+    bool oneAndZeros = a.digits[0] == 1.0;
+    for (long long i = 0; i < kept && (allNines || oneAndZeros); ++i) {
+        const double digit = digitAt(a, i);
+        allNines = allNines && digit == 9.0;
+        oneAndZeros = oneAndZeros && (i == 0 || digit == 0.0);
+    }
+    return allNines || oneAndZeros;
+}
+
+// Point 4: whether every estimate near a rounds as a does.
+bool roundsAlike(const BigNumber& a, unsigned int k, long long target, long long digits)
+{
+    const long long kept = target - 1;
+    if (isAtPowerOfTen(a, kept)) {
+        return false;
+    }
+    double tail = 0.0;
+    double unit = 0.1;
+    for (long long i = kept; i < kept + kTailDigits; ++i) {
+        tail += digitAt(a, i) * unit;
+        unit /= 10.0;
+    }
+    const double relative = 1.0 / (100.0 * k) + std::pow(10.0, static_cast<double>(target - 2 - digits));
+    const double width = kSafetyFactor * (a.digits[0] + 1.0) * relative + kTailRoundingSlack;
+    return std::fabs(tail - 0.5) > width;
+}
+
+bool decide(const BigNumber& x, unsigned int k, long long precision, BigNumber& estimate)
+{
+    if (k <= 2u && mayBePowerOfTwo(x)) {
+        return false;
+    }
+    const NewtonSchedule schedule(x, precision);
+    const long long digits = schedule.targetDigits() + kApproximationGuard;
+    BigNumber approximation;
+    if (!closeInverseRoot(x, k, digits, approximation) ||
+        !roundsAlike(approximation, k, schedule.targetDigits(), digits)) {
+        return false;
+    }
+    schedule.roundToTarget(approximation);
+    approximation.trim();
+    approximation.negative = x.negative;
+    estimate.assign(approximation);
+    return true;
+}
+
+}  // namespace
+
+bool scheduleEstimateByShortcut(const BigNumber& x, unsigned int k, long long precision, BigNumber& estimate)
+{
+    const bool decided = decide(x, k, precision, estimate);
+    ++(decided ? decidedCount : fallbackCount);
+    return decided;
+}
+
+ShortcutTally shortcutTally()
+{
+    return {decidedCount.load(), fallbackCount.load()};
+}
