@@ -5,6 +5,8 @@
 
 #include "number/close_inverse_root.h"
 #include "number/newton_schedule.h"
+#include "number/newton_start.h"
+#include "number/zero_form.h"
 
 // Why the digits are the schedule's. Let T = x^(-1/k) (the sign of x for an
 // odd k), P the schedule's target and E the power of ten of T's first digit.
@@ -22,7 +24,7 @@
 //    x spells 5^ik, of at least as many digits as M; when M = 5^j x spells
 //    2^jk, of at least as many digits as M when k >= 3 (8^j > 5^j); and
 //    P - 1 >= x's digit count. Orders 1 and 2 with an x that spells a power
-//    of two are left to the schedule (mayBePowerOfTwo).
+//    of two, 2^m with k dividing m, are left to the schedule (mayBePowerOfTwo).
 // 3. The shortcut takes an approximation a with |a/T - 1| <= 10^-D,
 //    D = P + kApproximationGuard (close_inverse_root.h). Every estimate of
 //    (a) and (b) then lies within a relative W = 1.02 (10^-P / k + 10^-D) of
@@ -36,6 +38,19 @@
 //    result is a rounded half up to P - 1 digits, which is what is returned.
 // Otherwise (a half unit within w, about 2w of all cases, or the rare
 // shapes above) the shortcut declines and the schedule runs.
+//
+// 5. For k <= 2 the bound 10^-P of 1(b) narrows to the residual the schedule
+//    stops on, followed from its start y0 (stoppingResidualBound): with r the
+//    residual of a pass (|r| < 1, r > -1/100), rc it cut, yc the cut estimate
+//    and d = (1 - x yc^k) - rc (|d| <= 5 * 10^-(P+9): the cut of y moves
+//    x y^k by at most 2k 10^-(P+9), the cut of r by 10^-(P+9)), the next one is
+//        k = 1: 1 - (1 - rc - d)(1 + rc)   = rc^2 + d (1 + rc),
+//        k = 2: 1 - (1 - rc - d)(1 + rc/2)^2 = (3/4) rc^2 + rc^3/4 + d (1 + rc/2)^2,
+//    so 0.74 rc^2 - N <= |next| <= rc^2 + N with N = 10^-(P+7), and
+//    |r| - 10^-(P+9) <= |rc| <= |r|. The first residual, 1 - (y0/T)^k, is
+//    read from y0 and the approximation. Passes are followed while the bounds
+//    say surely whether each stops; the pass that surely stops gives its
+//    upper bound. Where a pass may or may not stop, the bound stays 10^-P.
 namespace {
 
 // Digits of the approximation beyond the target: 10^(P-2-D) is then
@@ -50,7 +65,7 @@ constexpr double kSafetyFactor = 1.05;
 constexpr double kTailRoundingSlack = 1e-12;
 
 // A power of two 2^m has m = log2 of its digits as an integer; its last digit
-// is even. The logarithm from the first 17 digits and the digit count is
+// is even. The orders that need it ask for k to divide m. The logarithm from the first 17 digits and the digit count is
 // within 10^-5 of the true one for any count below 2^31.
 constexpr int kMantissaDigits = 17;  // digits
 constexpr double kLogTolerance = 1e-4;
@@ -63,20 +78,27 @@ double digitAt(const BigNumber& number, long long index)
     return index < number.length ? number.digits[index] : 0.0;
 }
 
-bool mayBePowerOfTwo(const BigNumber& x)
+// log10 |number| for a nonzero number, from its first digits.
+double log10Magnitude(const BigNumber& number)
+{
+    double mantissa = 0.0;
+    double scale = 1.0;
+    for (int i = 0; i < number.length && i < kMantissaDigits; ++i) {
+        mantissa += number.digits[i] / scale;
+        scale *= 10.0;
+    }
+    return static_cast<double>(number.exponent) + std::log10(mantissa);
+}
+
+bool mayBePowerOfTwo(const BigNumber& x, unsigned int k)
 {
     const double last = x.digits[x.length - 1];
     if (std::fmod(last, 2.0) != 0.0) {
         return false;
     }
-    double mantissa = 0.0;
-    double scale = 1.0;
-    for (int i = 0; i < x.length && i < kMantissaDigits; ++i) {
-        mantissa += x.digits[i] / scale;
-        scale *= 10.0;
-    }
-    const double log2Value = static_cast<double>(x.length - 1) * std::log2(10.0) + std::log2(mantissa);
-    return std::fabs(log2Value - std::nearbyint(log2Value)) < kLogTolerance;
+    const double log2Value = (log10Magnitude(x) + static_cast<double>(x.length - 1 - x.exponent)) * std::log2(10.0);
+    const double power = std::nearbyint(log2Value);
+    return std::fabs(log2Value - power) < kLogTolerance && std::fmod(power, static_cast<double>(k)) == 0.0;
 }
 
 // Whether the first `kept` digits are all nines, or 1 followed by zeros.
@@ -92,8 +114,70 @@ bool isAtPowerOfTen(const BigNumber& a, long long kept)
     return allNines || oneAndZeros;
 }
 
-// Point 4: whether every estimate near a rounds as a does.
-bool roundsAlike(const BigNumber& a, unsigned int k, long long target, long long digits)
+// Point 5, in powers of ten: lower and upper bounds on |r| of one pass, and
+// those of the next.
+struct ResidualBounds {
+    double lower;
+    double upper;
+};
+
+ResidualBounds nextPass(ResidualBounds bounds, double noise)
+{
+    const double slack = 1e-12;
+    double upper = std::fmax(2.0 * bounds.upper, noise) + std::log10(2.0);
+    upper += slack * std::fabs(upper) + slack;
+    // For |r| >= 10^-P, |rc| >= 0.9 |r|, and 0.74 * 0.81 r^2 - N >= 0.3 r^2
+    // once 0.599 r^2 >= 2N.
+    double lower = -HUGE_VAL;
+    if (2.0 * bounds.lower + std::log10(0.599) >= noise + std::log10(2.0)) {
+        lower = 2.0 * bounds.lower + std::log10(0.3);
+        lower -= slack * std::fabs(lower) + slack;
+    }
+    return {lower, upper};
+}
+
+// log10 of a bound on |r| of the residual the schedule stops on (point 5);
+// -P where it cannot be narrowed.
+double stoppingResidualBound(const BigNumber& x, unsigned int k, long long target, const BigNumber& approximation,
+                             long long digits)
+{
+    const double belowTarget = -static_cast<double>(target);
+    if (k > 2u) {
+        return belowTarget;
+    }
+    BigNumber start = k == 1u ? reciprocalStart(x) : inverseRootStart(x, 2, true);
+    start.trim();
+    start.negative = 0;
+    const BigNumber difference = start.minus(approximation);
+    if (isZeroForm(difference)) {
+        return belowTarget;
+    }
+    // y0/T - 1 = delta within an absolute 2 * 10^-D, read to 10^-15 relatively.
+    const double logDelta = log10Magnitude(difference) - log10Magnitude(approximation);
+    const double relativeError = 1e-6 + 2.0 * std::pow(10.0, -static_cast<double>(digits) - logDelta);
+    if (logDelta < -300.0 || relativeError > 1e-3) {
+        return belowTarget;
+    }
+    const double delta = (difference.negative ? -1.0 : 1.0) * std::pow(10.0, logDelta);
+    const double first = -std::expm1(k * std::log1p(delta));
+    if (first <= -0.01 || first >= 1.0 || first == 0.0) {
+        return belowTarget;
+    }
+    const double margin = std::log10(1.0 + 4.0 * relativeError);
+    ResidualBounds bounds{std::log10(std::fabs(first)) - margin, std::log10(std::fabs(first)) + margin};
+    const double noise = -static_cast<double>(target + 7);
+    while (bounds.upper >= belowTarget) {
+        if (bounds.lower < belowTarget) {
+            return belowTarget;  // this pass may stop or not
+        }
+        bounds = nextPass(bounds, noise);
+    }
+    return bounds.upper;
+}
+
+// Point 4: whether every estimate near a rounds as a does, for a stopping
+// residual below 10^stoppingBound.
+bool roundsAlike(const BigNumber& a, unsigned int k, long long target, long long digits, double stoppingBound)
 {
     const long long kept = target - 1;
     if (isAtPowerOfTen(a, kept)) {
@@ -105,21 +189,25 @@ bool roundsAlike(const BigNumber& a, unsigned int k, long long target, long long
         tail += digitAt(a, i) * unit;
         unit /= 10.0;
     }
-    const double relative = 1.0 / (100.0 * k) + std::pow(10.0, static_cast<double>(target - 2 - digits));
+    const double relative = std::pow(10.0, static_cast<double>(target - 2) + stoppingBound) / k +
+                            std::pow(10.0, static_cast<double>(target - 2 - digits));
     const double width = kSafetyFactor * (a.digits[0] + 1.0) * relative + kTailRoundingSlack;
     return std::fabs(tail - 0.5) > width;
 }
 
 bool decide(const BigNumber& x, unsigned int k, long long precision, BigNumber& estimate)
 {
-    if (k <= 2u && mayBePowerOfTwo(x)) {
+    if (k <= 2u && mayBePowerOfTwo(x, k)) {
         return false;
     }
     const NewtonSchedule schedule(x, precision);
     const long long digits = schedule.targetDigits() + kApproximationGuard;
     BigNumber approximation;
-    if (!closeInverseRoot(x, k, digits, approximation) ||
-        !roundsAlike(approximation, k, schedule.targetDigits(), digits)) {
+    if (!closeInverseRoot(x, k, digits, approximation)) {
+        return false;
+    }
+    const double stoppingBound = stoppingResidualBound(x, k, schedule.targetDigits(), approximation, digits);
+    if (!roundsAlike(approximation, k, schedule.targetDigits(), digits, stoppingBound)) {
         return false;
     }
     schedule.roundToTarget(approximation);
