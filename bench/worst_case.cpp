@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/kept_memory.h"
 #include "datawindow/data_window.h"
 #include "limits/long_numbers.h"
 #include "number/big_number.h"
@@ -483,6 +484,7 @@ int runCase(const Case& c)
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory();
     const std::vector<Case> all = cases();
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const Case& c : all)

@@ -137,6 +137,8 @@ def run_group(group, options, operand_paths, timed_out_at):
                                                cell.side.label, rep + 1, shown), file=sys.stderr)
             if outcome.status == "ok":
                 cell.times.append(outcome.seconds)
+                if outcome.schedule and not outcome.schedule.startswith("0 of 0"):
+                    cell.note = "schedule ran %s" % outcome.schedule
                 continue
             cell.status, cell.note, cell.times = outcome.status, outcome.message, []
             if outcome.status == "timeout":
@@ -183,6 +185,8 @@ def main():
     finally:
         if not options.keep:
             shutil.rmtree(work_dir, ignore_errors=True)
+    print()
+    print(report.structure_summary(groups))
     print()
     print(report.targets_summary(groups, options.timeout))
 

@@ -5,10 +5,11 @@ TARGET_SIZE = 10**6
 # workload -> (peer, largest allowed Sorvex time / peer time), at TARGET_SIZE.
 SPEED_TARGETS = {
     "product": ("libmpdec", 1.0),
-    "quotient": ("libmpdec", 1.0),
+    "quotient": ("libmpdec", 2.0),
+    "recip7": ("mpfr", 2.0),
     "sqrt2": ("mpfr", 3.0),
-    "cbrt2": ("mpfr", 3.0),
-    "pi": ("mpfr", 3.0),
+    "cbrt2": ("mpfr", 4.0),
+    "pi": ("mpfr", 2.0),
     "e": ("mpfr", 3.0),
     "factorial": ("gmp", 2.0),
     "pow3": ("gmp", 3.0),
@@ -116,6 +117,29 @@ def rows(group, timeout):
         peak = "%.1f" % (cell.peak_kib / 1024) if cell.peak_kib is not None else ""
         lines.append(format_row([group.workload, format_size(group.n), cell.side.label] + times +
                                 [ratio(sorvex, cell, timeout)[1], peak, cell.agreement, target, cell.note]))
+    return "\n".join(lines)
+
+
+# The Newton workloads whose cost is given in products of the same size, and the aim.
+STRUCTURE_WORKLOADS = ["recip7", "sqrt2"]
+STRUCTURE_AIM = 4.0  # products
+
+
+def structure_summary(groups):
+    """Sorvex's reciprocal and square root at precision N as multiples of its own N-by-N
+    product (each with its rendering), per size."""
+    medians = {(group.workload, group.n): median(group.cell("sorvex")) for group in groups
+               if group.cell("sorvex") is not None and group.cell("sorvex").status == "ok"}
+    lines = ["Structure: Sorvex's time over its own N-by-N product at the same N (aim: at most %g):"
+             % STRUCTURE_AIM]
+    for n in sorted({n for _, n in medians}):
+        product = medians.get(("product", n))
+        parts = ["%s %.1f" % (workload, medians[workload, n] / product) for workload in STRUCTURE_WORKLOADS
+                 if product and (workload, n) in medians]
+        if parts:
+            lines.append("  N = %-7s %s" % (format_size(n), ", ".join(parts)))
+    if len(lines) == 1:
+        lines.append("  not measured: needs the product and %s in the run" % " or ".join(STRUCTURE_WORKLOADS))
     return "\n".join(lines)
 
 

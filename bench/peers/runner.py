@@ -7,11 +7,12 @@ import time
 
 
 class Outcome:
-    def __init__(self, status, seconds=None, peak_kib=None, message=""):
+    def __init__(self, status, seconds=None, peak_kib=None, message="", schedule=""):
         self.status = status  # "ok", "timeout" or "failed"
         self.seconds = seconds
         self.peak_kib = peak_kib  # the child's own maximum resident set size
         self.message = message
+        self.schedule = schedule  # Sorvex: "F of N" Newton results the full schedule had to give
 
 
 # The peak memory comes from GNU time, the child's parent: a process forked straight from
@@ -58,9 +59,9 @@ def run_child(argv, stdin_path, stdout_path, stderr_path, timeout, timed_inside)
         return Outcome("failed", peak_kib=peak_kib, message=failure_message(child.returncode, stderr_path))
     if not timed_inside:
         return Outcome("ok", wall, peak_kib)
-    for line in open(report_path):
-        if line.startswith("seconds="):
-            return Outcome("ok", float(line.split("=", 1)[1]), peak_kib)
+    report = dict(line.strip().split("=", 1) for line in open(report_path) if "=" in line)
+    if "seconds" in report:
+        return Outcome("ok", float(report["seconds"]), peak_kib, schedule=report.get("schedule", ""))
     return Outcome("failed", peak_kib=peak_kib, message="no seconds= in its output")
 
 

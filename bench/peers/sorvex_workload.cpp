@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/kept_memory.h"
 #include "generators/generators.h"
 #include "number/big_number.h"
 #include "number/newton_shortcut.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the operands %s and %s\n", argv[4], argv[5]);
         return 1;
     }
+    keepFreedMemory();
     g_precision = job.n;
     // Every digit of every result in plain form: no result here comes near this many digits.
     g_displayDigits = std::numeric_limits<int>::max();
