@@ -26,31 +26,39 @@
 //    P - 1 >= x's digit count. Orders 1 and 2 with an x that spells a power
 //    of two, 2^m with k dividing m, are left to the schedule (mayBePowerOfTwo).
 // 3. The shortcut takes an approximation a with |a/T - 1| <= 10^-D,
-//    D = P + kApproximationGuard (close_inverse_root.h). Every estimate of
-//    (a) and (b) then lies within a relative W = 1.02 (10^-P / k + 10^-D) of
-//    a, that is within w = W a / u units u = 10^(E-P+2) of the (P - 1)-th
-//    digit, with w <= 1.02 (d + 1) (1/(100k) + 10^(P-2-D)), d a's first digit.
+//    D = P + kApproximationGuard (close_inverse_root.h). With rho a bound on
+//    the stopping |r| (10^-P, or the narrower one of point 5), every estimate
+//    of (a) and (b) lies within a relative W = 1.02 (rho/k + 10^-D) of a,
+//    that is within w = W a / u units u = 10^(E-P+2) of the (P - 1)-th digit:
+//    w <= 1.02 (d + 1) 10^(P-2) (rho/k + 10^-D), d a's first digit.
 // 4. Rounding half up to P - 1 digits is constant on an interval with no
 //    half unit in it. Let t in [0, 1) be a's digits after the first P - 1, in
 //    units u. When |t - 1/2| > w, and the first P - 1 digits of a are neither
 //    all nines nor 1 followed by zeros (so every candidate has the power of
 //    ten of a), every estimate of 1 and 2 rounds as a does: the schedule's
 //    result is a rounded half up to P - 1 digits, which is what is returned.
-// Otherwise (a half unit within w, about 2w of all cases, or the rare
-// shapes above) the shortcut declines and the schedule runs.
+// Otherwise (a half unit within w, or the rare shapes above) the shortcut
+// declines and the schedule runs.
 //
-// 5. For k <= 2 the bound 10^-P of 1(b) narrows to the residual the schedule
-//    stops on, followed from its start y0 (stoppingResidualBound): with r the
-//    residual of a pass (|r| < 1, r > -1/100), rc it cut, yc the cut estimate
-//    and d = (1 - x yc^k) - rc (|d| <= 5 * 10^-(P+9): the cut of y moves
-//    x y^k by at most 2k 10^-(P+9), the cut of r by 10^-(P+9)), the next one is
-//        k = 1: 1 - (1 - rc - d)(1 + rc)   = rc^2 + d (1 + rc),
-//        k = 2: 1 - (1 - rc - d)(1 + rc/2)^2 = (3/4) rc^2 + rc^3/4 + d (1 + rc/2)^2,
-//    so 0.74 rc^2 - N <= |next| <= rc^2 + N with N = 10^-(P+7), and
-//    |r| - 10^-(P+9) <= |rc| <= |r|. The first residual, 1 - (y0/T)^k, is
-//    read from y0 and the approximation. Passes are followed while the bounds
-//    say surely whether each stops; the pass that surely stops gives its
-//    upper bound. Where a pass may or may not stop, the bound stays 10^-P.
+// 5. For k <= kLargestFollowedOrder the stopping residual is followed from
+//    the schedule's start y0 (stoppingResidualBound). Let r be the residual of
+//    a pass (r in (-1/100, 1)), rc it cut (|r| - 10^-(P+9) <= |rc| <= |r|),
+//    yc the cut estimate, d = (1 - x yc^k) - rc (|d| <= (2k + 1) 10^-(P+9): the
+//    cut of y moves x y^k < 2 by at most 2k 10^-(P+9)) and q the step's
+//    factor c rc, c = (1 + gamma)/k: exact for k <= 2 (gamma = 0), and for
+//    k >= 3 within 10^-(P+9) of (1 + gamma) rc / k, |gamma| <= 10^-p with p
+//    stepFactorPrecision(P) (c is 1/k rounded by the schedule at p). With
+//    f(r) = 1 - (1 - r)(1 + r/k)^k, the next residual is
+//        1 - (1 - rc - d)(1 + q)^k
+//          = f(rc) - (1 - rc)((1 + q)^k - (1 + rc/k)^k) + d (1 + q)^k,
+//    where 0.49 r^2 <= f(r) <= r^2 on (-1/100, 1) (f(r) = r^2 for k = 1,
+//    (1 + r/k)^k lies between 1 + r and e^r), |(1 + q)^k - (1 + rc/k)^k| <=
+//    2.8 k |q - rc/k| and (1 + q)^k <= e^1.01. So
+//        0.49 rc^2 - 3 |gamma| |r| - N <= |next| <= rc^2 + 3 |gamma| |r| + N,
+//    N = (6k + 4) 10^-(P+9) <= 10^-(P+5). The first residual, 1 - (y0/T)^k,
+//    is read from y0 and the approximation. Passes are followed while the
+//    bounds say surely whether each stops; the pass that surely stops gives
+//    its upper bound. Where a pass may or may not stop, rho stays 10^-P.
 namespace {
 
 // Digits of the approximation beyond the target: 10^(P-2-D) is then
@@ -63,6 +71,9 @@ constexpr int kTailDigits = 17;  // digits
 // Allowance for the rounding of the doubles that compare t with w.
 constexpr double kSafetyFactor = 1.05;
 constexpr double kTailRoundingSlack = 1e-12;
+
+// The orders whose residuals point 5 follows: N stays below 10^-(P+5).
+constexpr unsigned int kLargestFollowedOrder = 1000;
 
 // A power of two 2^m has m = log2 of its digits as an integer; its last digit
 // is even. The orders that need it ask for k to divide m. The logarithm from the first 17 digits and the digit count is
@@ -115,22 +126,24 @@ bool isAtPowerOfTen(const BigNumber& a, long long kept)
 }
 
 // Point 5, in powers of ten: lower and upper bounds on |r| of one pass, and
-// those of the next.
+// those of the next, for |gamma| <= 10^gammaBound.
 struct ResidualBounds {
     double lower;
     double upper;
 };
 
-ResidualBounds nextPass(ResidualBounds bounds, double noise)
+ResidualBounds nextPass(ResidualBounds bounds, double gammaBound, double noise)
 {
     const double slack = 1e-12;
-    double upper = std::fmax(2.0 * bounds.upper, noise) + std::log10(2.0);
+    const double linear = std::fmax(gammaBound + bounds.upper + std::log10(3.0), noise);  // 3|gamma||r| + N
+    double upper = std::fmax(2.0 * bounds.upper, linear) + std::log10(2.0);
     upper += slack * std::fabs(upper) + slack;
-    // For |r| >= 10^-P, |rc| >= 0.9 |r|, and 0.74 * 0.81 r^2 - N >= 0.3 r^2
-    // once 0.599 r^2 >= 2N.
+    // For |r| >= 10^-P, |rc| >= 0.9 |r|: 0.49 * 0.81 r^2 less the rest is at
+    // least half of 0.39 r^2 once 0.39 r^2 >= 2 (3|gamma||r| + N).
     double lower = -HUGE_VAL;
-    if (2.0 * bounds.lower + std::log10(0.599) >= noise + std::log10(2.0)) {
-        lower = 2.0 * bounds.lower + std::log10(0.3);
+    const double quadratic = 2.0 * bounds.lower + std::log10(0.39);
+    if (quadratic >= linear + 2.0 * std::log10(2.0)) {
+        lower = quadratic - std::log10(2.0);
         lower -= slack * std::fabs(lower) + slack;
     }
     return {lower, upper};
@@ -142,10 +155,10 @@ double stoppingResidualBound(const BigNumber& x, unsigned int k, long long targe
                              long long digits)
 {
     const double belowTarget = -static_cast<double>(target);
-    if (k > 2u) {
+    if (k > kLargestFollowedOrder) {
         return belowTarget;
     }
-    BigNumber start = k == 1u ? reciprocalStart(x) : inverseRootStart(x, 2, true);
+    BigNumber start = k == 1u ? reciprocalStart(x) : inverseRootStart(x, static_cast<int>(k), k == 2u);
     start.trim();
     start.negative = 0;
     const BigNumber difference = start.minus(approximation);
@@ -163,14 +176,15 @@ double stoppingResidualBound(const BigNumber& x, unsigned int k, long long targe
     if (first <= -0.01 || first >= 1.0 || first == 0.0) {
         return belowTarget;
     }
-    const double margin = std::log10(1.0 + 4.0 * relativeError);
+    const double margin = std::log10(1.0 + 4.0 * k * relativeError);
     ResidualBounds bounds{std::log10(std::fabs(first)) - margin, std::log10(std::fabs(first)) + margin};
-    const double noise = -static_cast<double>(target + 7);
+    const double gammaBound = k <= 2u ? -HUGE_VAL : -static_cast<double>(stepFactorPrecision(target));
+    const double noise = -static_cast<double>(target + 5);
     while (bounds.upper >= belowTarget) {
         if (bounds.lower < belowTarget) {
             return belowTarget;  // this pass may stop or not
         }
-        bounds = nextPass(bounds, noise);
+        bounds = nextPass(bounds, gammaBound, noise);
     }
     return bounds.upper;
 }
