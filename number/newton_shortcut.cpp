@@ -23,8 +23,9 @@
 //    T = M 10^s with M not a multiple of 10, x = M^-k 10^-ks: when M = 2^i
 //    x spells 5^ik, of at least as many digits as M; when M = 5^j x spells
 //    2^jk, of at least as many digits as M when k >= 3 (8^j > 5^j); and
-//    P - 1 >= x's digit count. Orders 1 and 2 with an x that spells a power
-//    of two, 2^m with k dividing m, are left to the schedule (mayBePowerOfTwo).
+//    P - 1 >= x's digit count. Orders 1 and 2 with an x that spells 2^m, k
+//    dividing m, whose 5^(m/k) may have P digits or more, are left to the
+//    schedule (mayEndAtOrBelowTarget).
 // 3. The shortcut takes an approximation a with |a/T - 1| <= 10^-D,
 //    D = P + kApproximationGuard (close_inverse_root.h). With rho a bound on
 //    the stopping |r| (10^-P, or the narrower one of point 5), every estimate
@@ -52,9 +53,11 @@
 //        1 - (1 - rc - d)(1 + q)^k
 //          = f(rc) - (1 - rc)((1 + q)^k - (1 + rc/k)^k) + d (1 + q)^k,
 //    where 0.49 r^2 <= f(r) <= r^2 on (-1/100, 1) (f(r) = r^2 for k = 1,
-//    (1 + r/k)^k lies between 1 + r and e^r), |(1 + q)^k - (1 + rc/k)^k| <=
-//    2.8 k |q - rc/k| and (1 + q)^k <= e^1.01. So
-//        0.49 rc^2 - 3 |gamma| |r| - N <= |next| <= rc^2 + 3 |gamma| |r| + N,
+//    (1 + r/k)^k lies between 1 + r and e^r), and for |r| <= 10^-3
+//    f(r) = (k+1)/(2k) r^2 (1 +- 3|r|) (f = 1 - e^-A, A = -ln((1 - r)(1 + r/k)^k)
+//    = (k+1)/(2k) r^2 + r^3 (1 - 1/k^2)/3 + ...); |(1 + q)^k - (1 + rc/k)^k| <=
+//    2.8 k |q - rc/k| and (1 + q)^k <= e^1.01. So, with F the factor of f,
+//        F rc^2 - 3 |gamma| |r| - N <= |next| <= F rc^2 + 3 |gamma| |r| + N,
 //    N = (6k + 4) 10^-(P+9) <= 10^-(P+5). The first residual, 1 - (y0/T)^k,
 //    is read from y0 and the approximation. Passes are followed while the
 //    bounds say surely whether each stops; the pass that surely stops gives
@@ -75,8 +78,11 @@ constexpr double kTailRoundingSlack = 1e-12;
 // The orders whose residuals point 5 follows: N stays below 10^-(P+5).
 constexpr unsigned int kLargestFollowedOrder = 1000;
 
+// Residuals up to 10^kSmallResidual take the close factor of point 5.
+constexpr double kSmallResidual = -3.0;  // powers of ten
+
 // A power of two 2^m has m = log2 of its digits as an integer; its last digit
-// is even. The orders that need it ask for k to divide m. The logarithm from the first 17 digits and the digit count is
+// is even. The logarithm from the first 17 digits and the digit count is
 // within 10^-5 of the true one for any count below 2^31.
 constexpr int kMantissaDigits = 17;  // digits
 constexpr double kLogTolerance = 1e-4;
@@ -101,7 +107,9 @@ double log10Magnitude(const BigNumber& number)
     return static_cast<double>(number.exponent) + std::log10(mantissa);
 }
 
-bool mayBePowerOfTwo(const BigNumber& x, unsigned int k)
+// Whether x spells 2^m with k dividing m and 5^(m/k), the digits of T, may
+// reach the target's P digits.
+bool mayEndAtOrBelowTarget(const BigNumber& x, unsigned int k, long long target)
 {
     const double last = x.digits[x.length - 1];
     if (std::fmod(last, 2.0) != 0.0) {
@@ -109,7 +117,11 @@ bool mayBePowerOfTwo(const BigNumber& x, unsigned int k)
     }
     const double log2Value = (log10Magnitude(x) + static_cast<double>(x.length - 1 - x.exponent)) * std::log2(10.0);
     const double power = std::nearbyint(log2Value);
-    return std::fabs(log2Value - power) < kLogTolerance && std::fmod(power, static_cast<double>(k)) == 0.0;
+    if (std::fabs(log2Value - power) >= kLogTolerance || std::fmod(power, static_cast<double>(k)) != 0.0) {
+        return false;
+    }
+    const double quotientDigits = power / k * std::log10(5.0) + 1.0;
+    return quotientDigits + 1.0 >= static_cast<double>(target);
 }
 
 // Whether the first `kept` digits are all nines, or 1 followed by zeros.
@@ -132,18 +144,30 @@ struct ResidualBounds {
     double upper;
 };
 
-ResidualBounds nextPass(ResidualBounds bounds, double gammaBound, double noise)
+// log10(10^a + 10^b).
+double logSum(double a, double b)
+{
+    const double larger = std::fmax(a, b);
+    return larger + std::log10(1.0 + std::pow(10.0, std::fmin(a, b) - larger));
+}
+
+ResidualBounds nextPass(ResidualBounds bounds, unsigned int k, double gammaBound, double noise)
 {
     const double slack = 1e-12;
-    const double linear = std::fmax(gammaBound + bounds.upper + std::log10(3.0), noise);  // 3|gamma||r| + N
-    double upper = std::fmax(2.0 * bounds.upper, linear) + std::log10(2.0);
+    // The factor of r^2: (k+1)/(2k) (1 +- 3|r|) for |r| <= 10^-3, else 0.49 to 1;
+    // |rc| >= (1 - 10^-9) |r| as |r| >= 10^-P.
+    const bool isSmall = bounds.upper <= kSmallResidual;
+    const double halfSteps = std::log10((k + 1.0) / (2.0 * k));
+    const double spread = 3.0 * std::pow(10.0, bounds.upper);
+    const double highFactor = isSmall ? halfSteps + std::log10(1.0 + spread) : 0.0;
+    const double lowFactor = (isSmall ? halfSteps + std::log10(1.0 - spread) : std::log10(0.49)) + 2.0 * std::log10(1.0 - 1e-9);
+    const double linear = logSum(gammaBound + bounds.upper + std::log10(3.0), noise);  // 3|gamma||r| + N
+    double upper = logSum(2.0 * bounds.upper + highFactor, linear);
     upper += slack * std::fabs(upper) + slack;
-    // For |r| >= 10^-P, |rc| >= 0.9 |r|: 0.49 * 0.81 r^2 less the rest is at
-    // least half of 0.39 r^2 once 0.39 r^2 >= 2 (3|gamma||r| + N).
     double lower = -HUGE_VAL;
-    const double quadratic = 2.0 * bounds.lower + std::log10(0.39);
-    if (quadratic >= linear + 2.0 * std::log10(2.0)) {
-        lower = quadratic - std::log10(2.0);
+    const double quadratic = 2.0 * bounds.lower + lowFactor;
+    if (linear < quadratic - std::log10(2.0)) {
+        lower = quadratic + std::log10(1.0 - std::pow(10.0, linear - quadratic));
         lower -= slack * std::fabs(lower) + slack;
     }
     return {lower, upper};
@@ -184,7 +208,7 @@ double stoppingResidualBound(const BigNumber& x, unsigned int k, long long targe
         if (bounds.lower < belowTarget) {
             return belowTarget;  // this pass may stop or not
         }
-        bounds = nextPass(bounds, gammaBound, noise);
+        bounds = nextPass(bounds, k, gammaBound, noise);
     }
     return bounds.upper;
 }
@@ -211,10 +235,10 @@ bool roundsAlike(const BigNumber& a, unsigned int k, long long target, long long
 
 bool decide(const BigNumber& x, unsigned int k, long long precision, BigNumber& estimate)
 {
-    if (k <= 2u && mayBePowerOfTwo(x, k)) {
+    const NewtonSchedule schedule(x, precision);
+    if (k <= 2u && mayEndAtOrBelowTarget(x, k, schedule.targetDigits())) {
         return false;
     }
-    const NewtonSchedule schedule(x, precision);
     const long long digits = schedule.targetDigits() + kApproximationGuard;
     BigNumber approximation;
     if (!closeInverseRoot(x, k, digits, approximation)) {

@@ -205,6 +205,18 @@ TEST(NewtonShortcut, PerfectPowers)
         cases.push_back({power, k, precision});
         cases.push_back({power, -k, precision});
     }
+    // 4^j scaled near 1: its inverse square root 2^-j 10^s spells 5^j, longer
+    // than the target at small precisions.
+    for (const unsigned long j : {30ul, 101ul}) {
+        const std::string digits = powerText(4, j);
+        for (const int scale : {1, 2}) {
+            const BigNumber x = decimal(digits + "e-" + std::to_string(digits.size() - static_cast<std::size_t>(scale)));
+            for (const int precision : {0, 5, 12, 30}) {
+                cases.push_back({x, 2, precision});
+                cases.push_back({x, -2, precision});
+            }
+        }
+    }
     for (const char* text : {"4", "16", "1024", "1048576", "1.048576", "9", "8", "-27", ".125", "1e-30", "1e30"}) {
         for (const int order : {2, 3, -2, 5, 10}) {
             cases.push_back({decimal(text), order, 40});
@@ -240,18 +252,23 @@ TEST(NewtonShortcut, RunsOfZerosAndNinesAndUntrimmedOperands)
 }
 
 // The tally: an operand the shortcut settles counts as decided; a divisor
-// that spells a power of two is left to the schedule and counts as a fallback.
+// 2^100, whose reciprocal 5^100 10^-100 has 70 digits where P is 62 at
+// precision 0, is left to the schedule and counts as a fallback.
 TEST(NewtonShortcut, TallyCountsDecisionsAndFallbacks)
 {
-    PrecisionScope precision(1000);
-    ShortcutTally before = shortcutTally();
-    EXPECT_EQ(plainText(decimal("7").reciprocal()), plainText(reciprocalIteration(decimal("7"), 1000).value));
-    ShortcutTally after = shortcutTally();
-    EXPECT_EQ(after.decided, before.decided + 1);
-    EXPECT_EQ(after.fallbacks, before.fallbacks);
-    before = after;
-    EXPECT_EQ(plainText(decimal("1024").reciprocal()), ".0009765625");
-    after = shortcutTally();
+    {
+        PrecisionScope precision(1000);
+        const ShortcutTally before = shortcutTally();
+        EXPECT_EQ(plainText(decimal("7").reciprocal()), plainText(reciprocalIteration(decimal("7"), 1000).value));
+        const ShortcutTally after = shortcutTally();
+        EXPECT_EQ(after.decided, before.decided + 1);
+        EXPECT_EQ(after.fallbacks, before.fallbacks);
+    }
+    PrecisionScope precision(0);
+    const BigNumber divisor = decimal(powerText(2, 100));
+    const ShortcutTally before = shortcutTally();
+    EXPECT_EQ(plainText(divisor.reciprocal()), plainText(reciprocalIteration(divisor, 0).value));
+    const ShortcutTally after = shortcutTally();
     EXPECT_EQ(after.decided, before.decided);
     EXPECT_EQ(after.fallbacks, before.fallbacks + 1);
 }
