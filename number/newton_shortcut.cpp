@@ -42,7 +42,8 @@
 // declines and the schedule runs.
 //
 // 5. For k <= kLargestFollowedOrder the stopping residual is followed from
-//    the schedule's start y0 (stoppingResidualBound). Let r be the residual of
+//    the schedule's own start y0 (stoppingResidualBound; the square root's
+//    differs from that of the order -2). Let r be the residual of
 //    a pass (r in (-1/100, 1)), rc it cut (|r| - 10^-(P+9) <= |rc| <= |r|),
 //    yc the cut estimate, d = (1 - x yc^k) - rc (|d| <= (2k + 1) 10^-(P+9): the
 //    cut of y moves x y^k < 2 by at most 2k 10^-(P+9)) and q the step's
@@ -175,14 +176,14 @@ ResidualBounds nextPass(ResidualBounds bounds, unsigned int k, double gammaBound
 
 // log10 of a bound on |r| of the residual the schedule stops on (point 5);
 // -P where it cannot be narrowed.
-double stoppingResidualBound(const BigNumber& x, unsigned int k, long long target, const BigNumber& approximation,
-                             long long digits)
+double stoppingResidualBound(const BigNumber& x, unsigned int k, bool isSquareRoot, long long target,
+                             const BigNumber& approximation, long long digits)
 {
     const double belowTarget = -static_cast<double>(target);
     if (k > kLargestFollowedOrder) {
         return belowTarget;
     }
-    BigNumber start = k == 1u ? reciprocalStart(x) : inverseRootStart(x, static_cast<int>(k), k == 2u);
+    BigNumber start = k == 1u ? reciprocalStart(x) : inverseRootStart(x, static_cast<int>(k), isSquareRoot);
     start.trim();
     start.negative = 0;
     const BigNumber difference = start.minus(approximation);
@@ -233,7 +234,7 @@ bool roundsAlike(const BigNumber& a, unsigned int k, long long target, long long
     return std::fabs(tail - 0.5) > width;
 }
 
-bool decide(const BigNumber& x, unsigned int k, long long precision, BigNumber& estimate)
+bool decide(const BigNumber& x, unsigned int k, bool isSquareRoot, long long precision, BigNumber& estimate)
 {
     const NewtonSchedule schedule(x, precision);
     if (k <= 2u && mayEndAtOrBelowTarget(x, k, schedule.targetDigits())) {
@@ -244,7 +245,7 @@ bool decide(const BigNumber& x, unsigned int k, long long precision, BigNumber& 
     if (!closeInverseRoot(x, k, digits, approximation)) {
         return false;
     }
-    const double stoppingBound = stoppingResidualBound(x, k, schedule.targetDigits(), approximation, digits);
+    const double stoppingBound = stoppingResidualBound(x, k, isSquareRoot, schedule.targetDigits(), approximation, digits);
     if (!roundsAlike(approximation, k, schedule.targetDigits(), digits, stoppingBound)) {
         return false;
     }
@@ -257,9 +258,10 @@ bool decide(const BigNumber& x, unsigned int k, long long precision, BigNumber& 
 
 }  // namespace
 
-bool scheduleEstimateByShortcut(const BigNumber& x, unsigned int k, long long precision, BigNumber& estimate)
+bool scheduleEstimateByShortcut(const BigNumber& x, unsigned int k, bool isSquareRoot, long long precision,
+                                BigNumber& estimate)
 {
-    const bool decided = decide(x, k, precision, estimate);
+    const bool decided = decide(x, k, isSquareRoot, precision, estimate);
     ++(decided ? decidedCount : fallbackCount);
     return decided;
 }

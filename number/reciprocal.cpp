@@ -37,7 +37,7 @@ BigNumber BigNumber::reciprocal() const
     BigNumber a(*this);
     a.trim();
     BigNumber estimate;
-    if (!isZeroForm(a) && scheduleEstimateByShortcut(a, 1u, effectivePrecision(), estimate)) {
+    if (!isZeroForm(a) && scheduleEstimateByShortcut(a, 1u, false, effectivePrecision(), estimate)) {
         return estimate;
     }
     return reciprocalIteration(a, effectivePrecision()).value;

@@ -75,7 +75,7 @@ BigNumber rootByShortcut(const BigNumber& operand, int order)
 {
     const auto inverseRoot = [](const BigNumber& x, int k, bool isSquareRoot) {
         NewtonResult y{g_zero, 0, 0};
-        if (scheduleEstimateByShortcut(x, static_cast<unsigned int>(k), effectivePrecision(), y.value)) {
+        if (scheduleEstimateByShortcut(x, static_cast<unsigned int>(k), isSquareRoot, effectivePrecision(), y.value)) {
             return y;
         }
         return scheduledInverseRoot(x, k, isSquareRoot, NewtonSchedule::kResidualGuardDigits);
