@@ -176,7 +176,7 @@ TEST(NewtonShortcut, FiveFollowedByZerosOrNinesAtTheTarget)
     for (const int order : orders) {
         const int k = order == kReciprocal ? 1 : (order < 0 ? -order : order);
         int found = 0;
-        for (int attempt = 0; attempt < 40000 && found < 6; ++attempt) {
+        for (int attempt = 0; attempt < 60000 && found < 20; ++attempt) {
             const bool negative = k % 2 == 1 && randomInt(0, 1) == 1;
             const BigNumber x = randomOperand(randomInt(1, 6), randomInt(-12, 12), negative);
             const int precision = randomInt(0, 25);
@@ -190,7 +190,8 @@ TEST(NewtonShortcut, FiveFollowedByZerosOrNinesAtTheTarget)
         }
         EXPECT_GT(found, 0) << "order " << order;
     }
-    expectScheduleDigits(cases);
+    // The residuals followed from the start settle many of these near ties.
+    EXPECT_GT(expectScheduleDigits(cases), 0);
 }
 
 // Perfect squares, cubes and higher powers, whose roots terminate.
