@@ -1,6 +1,7 @@
 #include "app/main_dialog.h"
 
 #include "app/about_dialog.h"
+#include "app/file_menu.h"
 #include "app/instance.h"
 #include "app/last_argument_field.h"
 #include "app/program_allocation.h"
@@ -83,6 +84,10 @@ INT_PTR runCommand(HWND window, int id)
     ArgumentList* list = attachedList(window);
     if (!list)
         return FALSE;
+    if (runFileCommand(window, *list, id)) {
+        releaseKeptBlocks();
+        return TRUE;
+    }
     for (const StackCommand& command : kStackCommands) {
         if (command.controlId == id) {
             (list->*command.run)();
