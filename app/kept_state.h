@@ -13,5 +13,6 @@ class ArgumentList;
 void restoreKeptStack(HWND window, ArgumentList& list);
 // File > Keep Stack Between Runs: turns keeping on or off and stores the choice.
 void toggleKeepingStack(HWND window);
-// At exit: keeps the stack when keeping is on (a box says when it could not).
+// At exit, and when Windows ends the session: keeps the stack when keeping is on (a
+// box says when it could not).
 void keepStackAtExit(HWND window, const ArgumentList& list);

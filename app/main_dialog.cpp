@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/file_menu.h"
 #include "app/instance.h"
+#include "app/kept_state.h"
 #include "app/last_argument_field.h"
 #include "app/program_allocation.h"
 #include "datawindow/data_requests.h"
@@ -134,6 +135,12 @@ INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return TRUE;
     case kDataRequestMessage:
         return runRequest(window, wParam, lParam);
+    case WM_ENDSESSION:
+        // Windows is shutting down or the user logs off: the process ends without
+        // reaching the end of WinMain, so the stack is kept now.
+        if (wParam && attachedList(window))
+            keepStackAtExit(window, *attachedList(window));
+        return TRUE;
     default:
         return FALSE;
     }

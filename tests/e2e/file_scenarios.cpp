@@ -141,8 +141,11 @@ void keepStack(SorvexWindow& sorvex, Checks& check)
     {
         SorvexWindow run;
         check.that(showsRows(run, {"6"}), "the start after it shows what that run kept");
-        exitByMenu(run, check);
+        // Windows ends the session, and then the process, without File > Exit.
+        enter(run, "8");
+        SendMessageA(run.window(), WM_ENDSESSION, TRUE, 0);
     }
+    check.equal(readFile(folder + "\\stack.txt"), "6\r\n8\r\n", "the stack kept as the session ended");
     check.equal(readFile(folder + "\\stack.damaged.txt"), damaged, "the damaged file, not written over");
 }
 
