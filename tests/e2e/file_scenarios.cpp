@@ -147,6 +147,18 @@ void keepStack(SorvexWindow& sorvex, Checks& check)
     }
     check.equal(readFile(folder + "\\stack.txt"), "6\r\n8\r\n", "the stack kept as the session ended");
     check.equal(readFile(folder + "\\stack.damaged.txt"), damaged, "the damaged file, not written over");
+
+    // Keeping on and no state file: an empty start, and the exit keeps the stack
+    // without a word.
+    DeleteFileA((folder + "\\stack.txt").c_str());
+    {
+        SorvexWindow run;
+        run.flush();
+        check.equal(run.rows(), Rows{}, "without a state file, the start is empty");
+        enter(run, "3");
+        exitByMenu(run, check);
+    }
+    check.equal(readFile(folder + "\\stack.txt"), "3\r\n", "the state file made anew");
 }
 
 void fileCommands(SorvexWindow& sorvex, Checks& check)
