@@ -324,6 +324,13 @@ void benchmarkFiles(SorvexWindow& sorvex, Checks& check)
     }
     writeFile(bigPath, bytes);
 
+    // The boxes take their own time under Wine, whatever the file: timed on a file of
+    // one number, then delete that number.
+    const std::string smallPath = folder + "\\small.txt";
+    writeFile(smallPath, "1\r\n");
+    const double boxAlone = secondsOf([&] { chooseFile(sorvex, IDM_OPEN_STACK, "Open Stack", smallPath); });
+    sorvex.click(IDC_DELETE);
+    std::printf("Open Stack of one number, mostly the box: %.2f s\n", boxAlone);
     const double opening = secondsOf([&] { chooseFile(sorvex, IDM_OPEN_STACK, "Open Stack", bigPath); });
     check.that(sorvex.rows().size() == kNumbers, "every number opened");
     std::printf("Open Stack of %d numbers of %d digits, from OK to the rows: %.2f s\n", kNumbers, kDigits, opening);
