@@ -358,4 +358,7 @@ void benchmarkFiles(SorvexWindow& sorvex, Checks& check)
                 starting, run.startSeconds());
     toggleKeeping(run);
     exitByMenu(run, check);
+    for (const char* name : {"big.txt", "saved.txt", "small.txt", "stack.txt", "keep_stack.txt"})
+        DeleteFileA((folder + "\\" + name).c_str());
+    RemoveDirectoryA(folder.c_str());
 }
