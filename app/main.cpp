@@ -1,7 +1,10 @@
 // Sorvex's entry point: the main window, its ArgumentList and the message loop.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include "app/instance.h"
+#include "app/kept_state.h"
 #include "app/main_dialog.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
@@ -11,6 +14,9 @@ HINSTANCE g_instance = nullptr;
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     g_instance = instance;
+    // The manifest asks for the themed controls of Common Controls 6, in their library.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     HWND window = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_MAIN), nullptr, mainDialogProc, 0);
     if (!window)
         return 1;
@@ -20,6 +26,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     // The fields' own change notifications set g_precision and g_displayDigits.
     SetDlgItemTextA(window, IDC_PRECISION, "1024");
     SetDlgItemTextA(window, IDC_DISPLAY, "25");
+    restoreKeptStack(window, *list);
 
     // IsDialogMessageA delivers the messages of the window and its controls and does
     // the keyboard handling: Tab, Return for "Enter", Esc as IDCANCEL (ignored).
@@ -32,6 +39,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     // before the list, and before the global numbers after WinMain returns.
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     list->endDataWindow();
+    keepStackAtExit(window, *list);
     delete list;
     return static_cast<int>(message.wParam);
 }

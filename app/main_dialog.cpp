@@ -1,7 +1,9 @@
 #include "app/main_dialog.h"
 
 #include "app/about_dialog.h"
+#include "app/file_menu.h"
 #include "app/instance.h"
+#include "app/kept_state.h"
 #include "app/last_argument_field.h"
 #include "app/program_allocation.h"
 #include "datawindow/data_requests.h"
@@ -83,6 +85,10 @@ INT_PTR runCommand(HWND window, int id)
     ArgumentList* list = attachedList(window);
     if (!list)
         return FALSE;
+    if (runFileCommand(window, *list, id)) {
+        releaseKeptBlocks();
+        return TRUE;
+    }
     for (const StackCommand& command : kStackCommands) {
         if (command.controlId == id) {
             (list->*command.run)();
@@ -129,6 +135,12 @@ INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return TRUE;
     case kDataRequestMessage:
         return runRequest(window, wParam, lParam);
+    case WM_ENDSESSION:
+        // Windows is shutting down or the user logs off: the process ends without
+        // reaching the end of WinMain, so the stack is kept now.
+        if (wParam && attachedList(window))
+            keepStackAtExit(window, *attachedList(window));
+        return TRUE;
     default:
         return FALSE;
     }

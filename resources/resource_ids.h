@@ -14,6 +14,10 @@
 // Menu commands.
 #define IDM_ABOUT 104
 #define IDM_EXIT 105
+#define IDM_OPEN_STACK 300
+#define IDM_SAVE_STACK 301
+#define IDM_SAVE_NUMBER 302
+#define IDM_KEEP_STACK 303
 
 // Controls of the main window.
 #define IDC_ARGUMENT 1000

@@ -1,6 +1,7 @@
 #include "stack/argument_list.h"
 
 #include <utility>
+#include <vector>
 
 #include "datawindow/data_window.h"
 #include "generators/digit_array.h"
@@ -33,14 +34,31 @@ ArgumentList::~ArgumentList()
 void ArgumentList::push(BigNumber value)
 {
     const char* row = value.toText();
-    BigNumber* grown = new BigNumber[count + 1];
+    growWith(&value, 1);
+    appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
+}
+
+// The rows are rendered first and stay in the values' own buffers, which the move of
+// the digits leaves where they are.
+void ArgumentList::pushAll(BigNumber* values, int valueCount)
+{
+    std::vector<const char*> rows(static_cast<std::size_t>(valueCount));
+    for (int i = 0; i < valueCount; ++i)
+        rows[static_cast<std::size_t>(i)] = values[i].toText();
+    growWith(values, valueCount);
+    appendListRows(mainDialog, IDC_ARGUMENT_LIST, rows.data(), valueCount);
+}
+
+void ArgumentList::growWith(BigNumber* values, int valueCount)
+{
+    BigNumber* grown = new BigNumber[count + valueCount];
     for (int i = 0; i < count; ++i)
         handOver(grown[i], std::move(arguments[i]));
-    handOver(grown[count], std::move(value));
+    for (int i = 0; i < valueCount; ++i)
+        handOver(grown[count + i], std::move(values[i]));
     delete[] arguments;
     arguments = grown;
-    count += 1;
-    appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
+    count += valueCount;
 }
 
 void ArgumentList::replaceTop(int taken, BigNumber result)

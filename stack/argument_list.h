@@ -33,6 +33,11 @@ public:
     // "Last Argument" is left alone. Everything it needs is allocated before the stack
     // changes: should memory run out, it throws with the stack and its rows as they were.
     void push(BigNumber value);
+    // Grows the stack by `valueCount` at once, values[0] lowest and the last on top,
+    // and appends their rows, drawn once: one step, however many. The values' digits
+    // move onto the stack and they are left zero. Allocates everything before the
+    // stack changes, as push does.
+    void pushAll(BigNumber* values, int valueCount);
     // An operator's result takes the place of the `taken` arguments on top (1 or 2):
     // their rows go, the result's row is appended and "Last Argument" shows it. The
     // rendering is made before anything changes, so should memory run out, it throws
@@ -91,4 +96,18 @@ public:
     void pushSum();
     void pushAverage();
     void pushStandardDeviation();
+
+    // Files of numbers (file_commands.cpp): File > Open Stack..., Save Stack... and
+    // Save Number... with the path the user chose. Each shows its own refusal.
+    void openStack(const char* path);
+    void saveStack(const char* path);
+    // Save Number... saves the selected row, or, with none selected, the top of the
+    // stack: the last result, where every command leaves its own. With the stack empty
+    // it shows "Not enough arguments" and returns false, before any file is chosen.
+    bool hasNumberToSave();
+    void saveNumber(const char* path);
+
+private:
+    // Moves the arguments and then the values into an array grown by valueCount.
+    void growWith(BigNumber* values, int valueCount);
 };

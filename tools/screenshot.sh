@@ -2,10 +2,12 @@
 # Saves pictures of Sorvex's main window, its About box and its Data window, with a
 # few results on the stack (and retrieved into the Data window):
 #
-#     tools/screenshot.sh
+#     tools/screenshot.sh [SCALE]
 #
 # writes build/screenshots/main-window.png, build/screenshots/about-box.png and
-# build/screenshots/data-window.png. It builds the Windows program (build/windows, or
+# build/screenshots/data-window.png. With a SCALE in percent other than 100 (150, 200)
+# Wine draws at that many dots per inch, in a copy of the tests' prefix made for it,
+# and the names end in -150 and so on. It builds the Windows program (build/windows, or
 # $SORVEX_WINDOWS_BUILD) when it is not there, and runs it in a virtual display of its
 # own and in the tests' Wine prefix, where Wine draws the captions and frames itself
 # since no window manager runs.
@@ -23,6 +25,14 @@ mkdir -p "$out"
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
 unset DISPLAY
 "$here/tools/with-display.sh" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
+scale=${1:-100}
+suffix=""
+if [ "$scale" != 100 ]; then
+  suffix=-$scale
+  source "$here/tools/scaled-prefix.sh"
+  export WINEPREFIX=$(scaled_prefix "$build/wineprefix" "$scale")
+  export SORVEX_SCREEN=2048x1536x24  # room for the largest windows
+fi
 
 # The driver leaves Sorvex posed and prints "window LEFT TOP WIDTH HEIGHT" of what
 # to take; the picture is cut from the screen, and Sorvex is ended. The driver's
@@ -40,6 +50,6 @@ shoot() {
   echo "$file"
 }
 
-shoot pose-main "$out/main-window.png"
-shoot pose-about "$out/about-box.png"
-shoot pose-data "$out/data-window.png"
+shoot pose-main "$out/main-window$suffix.png"
+shoot pose-about "$out/about-box$suffix.png"
+shoot pose-data "$out/data-window$suffix.png"

@@ -3,7 +3,8 @@
 #
 #     tools/with-display.sh COMMAND [ARGUMENTS...]
 #
-# With DISPLAY set, the command runs on it. Without, a virtual display (Xvfb) is
+# With DISPLAY set, the command runs on it. Without, a virtual display (Xvfb) of
+# 1024 x 768 pixels (or $SORVEX_SCREEN, such as 2048x1536x24) is
 # started on a free number for the command and stopped after it, once every Wine
 # process of the prefix has ended. A Wine prefix that does not exist yet is made
 # first: on a fresh machine that takes a minute or so.
@@ -23,7 +24,7 @@ trap stop_display EXIT
 if [ -z "${DISPLAY:-}" ]; then
   number_file=$(mktemp)
   # -displayfd makes Xvfb pick a free display and write its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SORVEX_SCREEN:-1024x768x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   started_xvfb=$!
   for _ in $(seq 300); do
     [ -s "$number_file" ] && break

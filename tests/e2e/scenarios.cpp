@@ -19,6 +19,7 @@
 
 #include "data_window_view.h"
 #include "e2e_checks.h"
+#include "file_scenarios.h"
 #include "resources/resource_ids.h"
 #include "soak.h"
 #include "sorvex_window.h"
@@ -876,6 +877,11 @@ const Scenario kScenarios[] = {
     {"data_exit_menu", dataExitMenu, false},
     {"data_exit_race", dataExitRace, false},
     {"soak", [](SorvexWindow& s, Checks& c) { soak(s, c, soakOptionsFrom(scenarioOptions)); }, false},
+    {"keep_stack", keepStack, false},
+    {"file_commands", fileCommands, false},
+    {"save_factorial", [](SorvexWindow& s, Checks& c) { saveFactorial(s, c, scenarioOptions); }, false},
+    {"layout", [](SorvexWindow& s, Checks& c) { layoutAtScale(s, c, scenarioOptions); }, true},
+    {"benchmark-files", benchmarkFiles, false},
     {"benchmark", benchmark, false},
     {"benchmark-data", benchmarkData, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},

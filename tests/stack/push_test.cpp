@@ -97,4 +97,31 @@ TEST_F(StackTest, ARenderingThatRunsOutOfMemoryChangesNothing)
     EXPECT_EQ(renderedStack(), rowsBefore);
 }
 
+// Many values join in one step: in order, their digit arrays moved in, their rows
+// appended together; when the grown array cannot be had, nothing changes.
+TEST_F(StackTest, PushAllMovesManyValuesInAtOnce)
+{
+    enterAll({"1", "2"});
+    constexpr int kValues = 3;
+    BigNumber values[kValues] = {BigNumber("-7.25"), BigNumber("0"), BigNumber("123e40")};
+    const double* arrays[kValues] = {values[0].digits, values[1].digits, values[2].digits};
+    const Rows rowsBefore = rows();
+    const std::vector<const double*> arraysBefore = digitArrays();
+
+    failNextArrayAllocationOf((2 + kValues) * sizeof(BigNumber));
+    EXPECT_THROW(list.pushAll(values, kValues), std::bad_alloc);
+    EXPECT_FALSE(disarmArrayAllocationFailure()) << "the failure struck the grown array";
+    EXPECT_EQ(rows(), rowsBefore);
+    EXPECT_EQ(digitArrays(), arraysBefore);
+
+    list.pushAll(values, kValues);
+    EXPECT_EQ(rows(), (Rows{"1", "2", "-7.25", "0", "1.23e42"}));
+    EXPECT_EQ(renderedStack(), rows());
+    const std::vector<const double*> after = digitArrays();
+    EXPECT_EQ(std::vector<const double*>(after.begin(), after.begin() + 2), arraysBefore);
+    EXPECT_EQ(std::vector<const double*>(after.begin() + 2, after.end()),
+              std::vector<const double*>(arrays, arrays + kValues));
+    EXPECT_EQ(values[0].length, 1) << "a value whose digits moved on is left zero";
+}
+
 }  // namespace

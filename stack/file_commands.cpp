@@ -1,0 +1,39 @@
+// File > Open Stack..., Save Stack... and Save Number...: the stack's numbers to and
+// from files of numbers (number_file.h), whole whatever the display settings.
+#include "stack/argument_list.h"
+#include "stack/number_file.h"
+#include "resources/resource_ids.h"
+
+// A file is pushed whole or not at all: every line is read and checked first.
+void ArgumentList::openStack(const char* path)
+{
+    NumberFileContents contents = readNumberFile(path, roomForDigits());
+    if (contents.outcome != NumberFileContents::Outcome::Read) {
+        showError(mainDialog, contents.refusal.c_str());
+        return;
+    }
+    pushAll(contents.numbers.get(), contents.count);
+}
+
+void ArgumentList::saveStack(const char* path)
+{
+    if (const char* refusal = writeNumberFile(path, arguments, count))
+        showError(mainDialog, refusal);
+}
+
+bool ArgumentList::hasNumberToSave()
+{
+    if (count == 0)
+        showError(mainDialog, "Not enough arguments");
+    return count > 0;
+}
+
+void ArgumentList::saveNumber(const char* path)
+{
+    if (!hasNumberToSave())
+        return;
+    const int selected = selectedListRow(mainDialog, IDC_ARGUMENT_LIST);
+    const int row = selected >= 0 && selected < count ? selected : count - 1;
+    if (const char* refusal = writeNumberFile(path, &arguments[row], 1))
+        showError(mainDialog, refusal);
+}

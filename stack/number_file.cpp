@@ -1,0 +1,158 @@
+#include "stack/number_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <utility>
+
+#include "generators/digit_array.h"
+#include "number/result_size.h"
+#include "stack/file_services.h"
+#include "stack/operand_checks.h"
+
+const char kCannotOpenFile[] = "Cannot open the file";
+const char kCannotSaveFile[] = "Cannot save the file";
+
+namespace {
+
+// Characters a line may have beyond the digits of a number: a sign, a point, "e" and
+// the ten digits of its exponent. A longer line cannot hold a number within the limits
+// and is refused before it is parsed, which would take eight bytes per character.
+constexpr long long kLineOverhead = 13;  // characters
+
+// Written files are buffered in blocks of this size.
+constexpr std::size_t kWriteBuffer = 1 << 20;  // bytes
+
+std::string inLine(const char* message, long long line)
+{
+    return std::string(message) + " in line " + std::to_string(line);
+}
+
+// The text of a line as "Enter" would take it, or nullptr when it would refuse it.
+// A NUL inside the line (a binary file) would cut the text short, so it refuses too.
+const char* numberTextOf(std::string& line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.find('\0') != std::string::npos || !isNumberText(line.c_str()))
+        return nullptr;
+    return line.c_str();
+}
+
+NumberFileContents refused(std::string message)
+{
+    NumberFileContents contents;
+    contents.outcome = NumberFileContents::Outcome::Refused;
+    contents.refusal = std::move(message);
+    return contents;
+}
+
+// The numbers move into one array without a copy of their digits.
+NumberFileContents readWhole(std::deque<BigNumber>& read)
+{
+    NumberFileContents contents;
+    contents.count = static_cast<int>(read.size());
+    contents.numbers.reset(new BigNumber[read.size()]);
+    for (int i = 0; i < contents.count; ++i)
+        handOver(contents.numbers[i], std::move(read[static_cast<std::size_t>(i)]));
+    return contents;
+}
+
+// Deletes the temporary file unless it has become the target.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string name) : path(std::move(name)) {}
+    ~TemporaryFile()
+    {
+        if (!committed)
+            std::remove(path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const char* name() const { return path.c_str(); }
+    bool commitTo(const char* target)
+    {
+        committed = replaceFile(path.c_str(), target);
+        return committed;
+    }
+
+private:
+    std::string path;
+    bool committed = false;
+};
+
+bool writeLines(std::FILE* file, const BigNumber* numbers, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<char[]> text(renderWhole(numbers[i]));
+        const std::size_t length = std::char_traits<char>::length(text.get());
+        if (std::fwrite(text.get(), 1, length, file) != length || std::fputs("\r\n", file) < 0)
+            return false;
+    }
+    return true;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Should memory run out while a number is rendered, the file is closed on the way out
+// and the temporary file can go.
+bool writeFile(const char* path, const BigNumber* numbers, int count)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wb"));
+    if (!file)
+        return false;
+    std::setvbuf(file.get(), nullptr, _IOFBF, kWriteBuffer);
+    const bool written = writeLines(file.get(), numbers, count);
+    // Closing writes what is still buffered, and may fail doing so.
+    return std::fclose(file.release()) == 0 && written;
+}
+
+}  // namespace
+
+NumberFileContents readNumberFile(const char* path, long long room)
+{
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        NumberFileContents contents = refused(kCannotOpenFile);
+        if (errno == ENOENT)
+            contents.outcome = NumberFileContents::Outcome::Missing;
+        return contents;
+    }
+    std::deque<BigNumber> read;  // grows without moving what it holds
+    long long digits = 0;
+    std::string line;
+    for (long long lineNumber = 1; std::getline(file, line); ++lineNumber) {
+        if (static_cast<long long>(line.size()) > kMaxDigits + kLineOverhead)
+            return refused(inLine("Result too large", lineNumber));
+        const char* text = numberTextOf(line);
+        if (!text)
+            return refused(inLine("Invalid Number", lineNumber));
+        read.emplace_back(text);
+        if (read.back().length > kMaxDigits)
+            return refused(inLine("Result too large", lineNumber));
+        digits += read.back().length;
+        if (const char* refusal = refuseHolding(digits, room))
+            return refused(refusal);
+    }
+    if (file.bad())
+        return refused(kCannotOpenFile);
+    return readWhole(read);
+}
+
+std::string temporaryPathFor(const char* path)
+{
+    return std::string(path) + ".saving";
+}
+
+const char* writeNumberFile(const char* path, const BigNumber* numbers, int count)
+{
+    TemporaryFile temporary(temporaryPathFor(path));
+    if (writeFile(temporary.name(), numbers, count) && temporary.commitTo(path))
+        return nullptr;
+    return kCannotSaveFile;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "number/big_number.h"
+
+// Files of numbers: plain text, one number per line, in the form "Enter" accepts and
+// with every digit (renderWhole). A stack is written bottom first. Lines end in CR LF
+// when written; a bare LF is read as well, and the last line needs no end.
+
+// What reading a file gave: its numbers, or why it was refused (then none).
+struct NumberFileContents {
+    enum class Outcome { Read, Missing, Refused };
+    Outcome outcome = Outcome::Read;
+    std::string refusal;               // the message to show when not read
+    std::unique_ptr<BigNumber[]> numbers;  // bottom first, when read
+    int count = 0;
+};
+
+// Reads every number of the file at `path`, refused whole at the first line that
+// "Enter" would refuse: "Invalid Number in line N" for text it does not accept,
+// "Result too large in line N" for a number beyond the most digits a number may have,
+// and "Result too large" once the numbers together pass `room` digits. A file that
+// cannot be read is refused with kCannotOpenFile, and is Missing when it is not there.
+NumberFileContents readNumberFile(const char* path, long long room);
+
+// Writes the `count` numbers, bottom first, to a temporary file beside `path` that
+// then replaces it (file_services.h): whatever goes wrong, the file at `path` is
+// either the one that was there or the whole new one. Returns nullptr when written,
+// else kCannotSaveFile.
+const char* writeNumberFile(const char* path, const BigNumber* numbers, int count);
+
+// The temporary file's name beside a target, left behind only when the program is
+// stopped while it writes, and written over by the next save to that target.
+std::string temporaryPathFor(const char* path);
+
+extern const char kCannotOpenFile[];
+extern const char kCannotSaveFile[];
