@@ -18,7 +18,7 @@ long long digitsOf(const BigNumber* numbers, int count)
 
 ArgumentList::ArgumentList(WindowHandle mainDialog)
     : arguments(new BigNumber[1]), count(0), mainDialog(mainDialog), dataDialog(nullptr), dataWindow(nullptr),
-      dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits)
+      dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits), argumentEdited(false)
 {
 }
 
@@ -41,17 +41,24 @@ void ArgumentList::push(BigNumber value)
     arguments = grown;
     count += 1;
     appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
+    StackChange change;
+    change.added = 1;
+    recordChange(std::move(change));
 }
 
+// The operands move into the undo history.
 void ArgumentList::replaceTop(int taken, BigNumber result)
 {
     const char* row = result.toText();
+    StackChange change = changeTakingTop(taken);
+    change.added = 1;
     for (int i = count - 1; i >= count - taken; --i)
         deleteListRow(mainDialog, IDC_ARGUMENT_LIST, i);
     handOver(arguments[count - taken], std::move(result));
     count -= taken - 1;
     appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
-    setFieldText(mainDialog, IDC_LAST_ARGUMENT, row);
+    recordChange(std::move(change));
+    showInLastArgument(row);
 }
 
 // The data list is counted while the Data window is open; it starts empty each time.
@@ -63,14 +70,15 @@ long long ArgumentList::heldDigits() const
     return held;
 }
 
+// What the undo history keeps counts against the budget too.
 long long ArgumentList::roomForDigits() const
 {
-    return maxHeldDigits - heldDigits();
+    return maxHeldDigits - heldDigits() - history.heldDigits();
 }
 
 bool ArgumentList::refusesToHold(long long digits)
 {
-    const char* refusal = refuseHolding(digits, roomForDigits());
+    const char* refusal = refusalMakingRoom([digits](long long room) { return refuseHolding(digits, room); });
     if (refusal)
         showError(mainDialog, refusal);
     return refusal != nullptr;
