@@ -3,8 +3,11 @@
 // names the menus and Help > Keys give them; "Retrieve" and "Load" click the Data
 // window's buttons. Each case gives the rows and "Last Argument" it leaves, and the
 // messages it shows.
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <ostream>
+#include <regex>
 
 #include "stack/key_commands.h"
 #include "datawindow/data_window_fixture.h"
@@ -165,6 +168,28 @@ TEST(KeyBindings, LeaveTheEditFieldsTheirKeys)
         for (size_t i = 0; i < kKeyBindingCount; ++i)
             EXPECT_FALSE(kKeyBindings[i].virtualKey == fieldKey.key && kKeyBindings[i].modifiers == fieldKey.modifiers)
                 << kKeyBindings[i].keys;
+}
+
+// The menus name each item's key in the resource script; they must be the keys that run it.
+TEST(KeyBindings, AreTheKeysTheMenusName)
+{
+    const std::string source = __FILE__;
+    std::ifstream script(source.substr(0, source.rfind("tests/")) + "resources/sorvex.rc");
+    ASSERT_TRUE(script.good());
+    const std::regex item("MENUITEM \"([^\"]*)\\\\t([^\"]*)\"");
+    int named = 0;
+    for (std::string line; std::getline(script, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, item))
+            continue;
+        std::string command = match[1];
+        command.erase(std::remove(command.begin(), command.end(), '&'), command.end());
+        const KeyBinding* binding = bindingNamed(match[2]);
+        ASSERT_NE(binding, nullptr) << match[2];
+        EXPECT_EQ(binding->command, command);
+        ++named;
+    }
+    EXPECT_EQ(named, 4) << "Undo, Redo, Copy Number and Paste Number";
 }
 
 TEST_F(StackTest, AnUnknownCommandIsNoKey)

@@ -875,6 +875,7 @@ const Scenario kScenarios[] = {
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
     {"pose-data", poseData, true},
+    {"pose-edit-menu", poseEditMenu, true},
 };
 
 }  // namespace

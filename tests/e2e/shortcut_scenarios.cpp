@@ -304,3 +304,22 @@ void benchmarkClipboard(SorvexWindow& sorvex, Checks& check)
                 median(undoing), kRuns, median(redoing));
     check.that(sorvex.rows().size() == 2, "the two numbers are back");
 }
+
+// Leaves Sorvex running with a few results, for a screenshot of its Edit menu, which
+// tools/screenshot.sh opens with a click on its title ("title X Y" on the screen);
+// prints the place of the window, which the menu drops into.
+void poseEditMenu(SorvexWindow& sorvex, Checks& check)
+{
+    enterAll(sorvex, {"12345", "2"});
+    sorvex.click(IDC_SQUARE_ROOT);
+    sorvex.flush();
+    RECT place;
+    GetWindowRect(sorvex.window(), &place);
+    // The menu bar's titles cannot be asked for from another process; the second,
+    // "Edit", sits about this far from the window's left edge in Wine's menu font.
+    constexpr LONG kEditTitleOffset = 45;  // pixels
+    const LONG barMiddle = GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) / 2;
+    std::printf("title %ld %ld\n", place.left + kEditTitleOffset, place.top + barMiddle);
+    check.that(IsWindowVisible(sorvex.window()) != FALSE, "posed");
+    std::printf("window %ld %ld %ld %ld\n", place.left, place.top, place.right - place.left, place.bottom - place.top);
+}

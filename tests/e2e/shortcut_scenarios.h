@@ -13,3 +13,5 @@ void dataWindowPlace(SorvexWindow& sorvex, Checks& check);
 // Timings of Paste Number, Copy Number and Undo on numbers of a million digits; printed,
 // never asserted.
 void benchmarkClipboard(SorvexWindow& sorvex, Checks& check);
+// Leaves Sorvex posed for a picture of its Edit menu (tools/screenshot.sh).
+void poseEditMenu(SorvexWindow& sorvex, Checks& check);
