@@ -62,6 +62,29 @@ void keepWithinBudget(ArgumentList& list)
     }
 }
 
+// Takes back the newest change (undoing) or does again the last taken back: carried
+// out, it goes to the other list; should memory run out, back to its own.
+void carryOut(ArgumentList& list, bool undoing)
+{
+    UndoHistory& history = list.history;
+    if (undoing ? !history.canUndo() : !history.canRedo())
+        return;
+    StackChange change = undoing ? history.takeUndoable() : history.takeRedoable();
+    try {
+        exchangeTop(list, change);
+    } catch (...) {
+        if (undoing)
+            history.keepUndoable(std::move(change));
+        else
+            history.keepRedoable(std::move(change));
+        throw;
+    }
+    if (undoing)
+        history.keepRedoable(std::move(change));
+    else
+        history.keepUndoable(std::move(change));
+}
+
 }  // namespace
 
 StackChange ArgumentList::changeTakingTop(int taken)
@@ -99,18 +122,10 @@ const char* ArgumentList::refusalMakingRoom(const std::function<const char*(long
 
 void ArgumentList::undo()
 {
-    if (!history.canUndo())
-        return;
-    StackChange change = history.takeUndoable();
-    exchangeTop(*this, change);
-    history.keepRedoable(std::move(change));
+    carryOut(*this, true);
 }
 
 void ArgumentList::redo()
 {
-    if (!history.canRedo())
-        return;
-    StackChange change = history.takeRedoable();
-    exchangeTop(*this, change);
-    history.keepUndoable(std::move(change));
+    carryOut(*this, false);
 }

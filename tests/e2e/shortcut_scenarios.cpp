@@ -175,6 +175,18 @@ void undoKeys(SorvexWindow& sorvex, Checks& check)
     sorvex.pressKeys({VK_CONTROL}, 'Z');
     check.that(rowsBecome(sorvex, {"1"}), "the next Ctrl+Z takes back the Enter of 2: " + rowsText(sorvex.rows()));
 
+    sorvex.postMenuCommand(IDM_KEYS);
+    HWND keys = nullptr;
+    check.that(SorvexWindow::waitUntil([&] { return (keys = sorvex.ownedWindow("Keys")) != nullptr; }, kWaitTimeout),
+               "Help > Keys shows the keys");
+    if (keys) {
+        const std::string listed = readErrorBox(keys).text;
+        check.that(listed.find("Ctrl+Z\tUndo") != std::string::npos && listed.find("Num +\t+") != std::string::npos &&
+                       listed.find("Ctrl+Shift+V\tPaste Number") != std::string::npos,
+                   "the keys listed: " + listed.substr(0, 80));
+        SendMessageW(GetDlgItem(keys, IDOK), BM_CLICK, 0, 0);
+    }
+
     sorvex.postMenuCommand(IDM_UNDO);
     check.that(rowsBecome(sorvex, {}), "Edit > Undo takes back the Enter of 1: " + rowsText(sorvex.rows()));
     sorvex.postMenuCommand(IDM_REDO);
