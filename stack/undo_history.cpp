@@ -33,15 +33,7 @@ void join(StackChange& earlier, StackChange&& later)
     }
 }
 
-StackChange takeLast(std::deque<StackChange>& changes)
-{
-    StackChange change = std::move(changes.back());
-    changes.pop_back();
-    return change;
-}
-
-}  // namespace
-
+// What a change holds of the budget: its numbers' digits, and its text of "Last Argument".
 long long digitsOf(const StackChange& change)
 {
     long long digits = 0;
@@ -50,6 +42,15 @@ long long digitsOf(const StackChange& change)
     const long long characters = static_cast<long long>(change.lastArgument.size());
     return digits + (characters + kCharactersPerDigit - 1) / kCharactersPerDigit;
 }
+
+StackChange takeLast(std::deque<StackChange>& changes)
+{
+    StackChange change = std::move(changes.back());
+    changes.pop_back();
+    return change;
+}
+
+}  // namespace
 
 void UndoHistory::record(StackChange change)
 {

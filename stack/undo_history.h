@@ -48,7 +48,6 @@ public:
     // Forgets the oldest change: the oldest to take back, or when there is none, the
     // last to do again. False when nothing is kept.
     bool forgetOldest();
-    size_t undoableCount() const { return undoable.size(); }
 
 private:
     std::deque<StackChange> undoable;  // newest last
@@ -56,6 +55,3 @@ private:
     int groupDepth = 0;
     bool groupRecorded = false;  // the open group has its change on undoable already
 };
-
-// The digits a change holds, its text counted at 8 characters a digit.
-long long digitsOf(const StackChange& change);
