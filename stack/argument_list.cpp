@@ -1,5 +1,6 @@
 #include "stack/argument_list.h"
 
+#include <string>
 #include <utility>
 
 #include "datawindow/data_window.h"
@@ -46,19 +47,22 @@ void ArgumentList::push(BigNumber value)
     recordChange(std::move(change));
 }
 
-// The operands move into the undo history.
+// The operands move into the undo history, with what "Last Argument" showed.
 void ArgumentList::replaceTop(int taken, BigNumber result)
 {
     const char* row = result.toText();
+    std::string shownBefore = fieldText(mainDialog, IDC_LAST_ARGUMENT);
     StackChange change = changeTakingTop(taken);
     change.added = 1;
+    change.setsLastArgument = true;
+    change.lastArgument = std::move(shownBefore);
     for (int i = count - 1; i >= count - taken; --i)
         deleteListRow(mainDialog, IDC_ARGUMENT_LIST, i);
     handOver(arguments[count - taken], std::move(result));
     count -= taken - 1;
     appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
+    setFieldText(mainDialog, IDC_LAST_ARGUMENT, row);
     recordChange(std::move(change));
-    showInLastArgument(row);
 }
 
 // The data list is counted while the Data window is open; it starts empty each time.
