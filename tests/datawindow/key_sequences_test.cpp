@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <ostream>
-#include <regex>
 
 #include "stack/key_commands.h"
 #include "datawindow/data_window_fixture.h"
@@ -176,16 +175,20 @@ TEST(KeyBindings, AreTheKeysTheMenusName)
     const std::string source = __FILE__;
     std::ifstream script(source.substr(0, source.rfind("tests/")) + "resources/sorvex.rc");
     ASSERT_TRUE(script.good());
-    const std::regex item("MENUITEM \"([^\"]*)\\\\t([^\"]*)\"");
+    const std::string item = "MENUITEM \"";
+    const std::string keysAfter = "\\t";  // the script's escape of the tab before the keys
     int named = 0;
     for (std::string line; std::getline(script, line);) {
-        std::smatch match;
-        if (!std::regex_search(line, match, item))
+        const size_t start = line.find(item);
+        const size_t tab = line.find(keysAfter);
+        if (start == std::string::npos || tab == std::string::npos)
             continue;
-        std::string command = match[1];
+        std::string command = line.substr(start + item.size(), tab - start - item.size());
         command.erase(std::remove(command.begin(), command.end(), '&'), command.end());
-        const KeyBinding* binding = bindingNamed(match[2]);
-        ASSERT_NE(binding, nullptr) << match[2];
+        const size_t keysStart = tab + keysAfter.size();
+        const std::string keys = line.substr(keysStart, line.find('"', keysStart) - keysStart);
+        const KeyBinding* binding = bindingNamed(keys);
+        ASSERT_NE(binding, nullptr) << keys;
         EXPECT_EQ(binding->command, command);
         ++named;
     }
