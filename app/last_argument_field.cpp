@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "stack/window_services.h"
+
 namespace {
 
 constexpr char kLineBreak[] = "\r\n";
@@ -97,19 +99,6 @@ LRESULT copyTextOut(HWND field, size_t size, char* buffer)
     return static_cast<LRESULT>(copied);
 }
 
-void putOnClipboard(HWND owner, const std::string& text)
-{
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (!memory)
-        return;
-    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    bool placed = OpenClipboard(owner) && EmptyClipboard() && SetClipboardData(CF_TEXT, memory);
-    CloseClipboard();
-    if (!placed)
-        GlobalFree(memory);
-}
-
 // Ctrl+C and the field's own "Copy" come here: the selection leaves without the breaks.
 LRESULT copySelection(HWND field)
 {
@@ -118,8 +107,10 @@ LRESULT copySelection(HWND field)
     callEdit(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     std::string lines = heldText(field);
     end = std::min<DWORD>(end, static_cast<DWORD>(lines.size()));
-    if (start < end)
-        putOnClipboard(field, withoutLineBreaks(lines.substr(start, end - start)));
+    if (start < end) {
+        std::string copied = withoutLineBreaks(lines.substr(start, end - start));
+        putTextOnClipboard(field, copied.data(), copied.size());
+    }
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/instance.h"
 #include "app/kept_state.h"
+#include "app/keyboard.h"
 #include "app/main_dialog.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
@@ -29,10 +30,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     restoreKeptStack(window, *list);
 
     // IsDialogMessageA delivers the messages of the window and its controls and does
-    // the keyboard handling: Tab, Return for "Enter", Esc as IDCANCEL (ignored).
+    // the keyboard handling: Tab, Return for "Enter", Esc as IDCANCEL (ignored). The
+    // window's own keys come first.
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0)
-        IsDialogMessageA(window, &message);
+        if (!translateKey(window, message))
+            IsDialogMessageA(window, &message);
 
     // The close box has let go of the list already, File > Exit has not. With no list,
     // the window turns away what the Data thread still sends, and that thread ends

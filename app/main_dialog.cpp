@@ -4,6 +4,7 @@
 #include "app/file_menu.h"
 #include "app/instance.h"
 #include "app/kept_state.h"
+#include "app/keyboard.h"
 #include "app/last_argument_field.h"
 #include "app/program_allocation.h"
 #include "datawindow/data_requests.h"
@@ -129,7 +130,14 @@ INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
         showNumbersInLines(GetDlgItem(window, IDC_LAST_ARGUMENT));
         return TRUE;
     case WM_COMMAND:
-        return runCommand(window, LOWORD(wParam));
+        if (runKeyboardCommand(window, attachedList(window), wParam))
+            return TRUE;
+        if (!runCommand(window, LOWORD(wParam)))
+            return FALSE;
+        returnFocusAfterButton(window, wParam);
+        return TRUE;
+    case WM_CONTEXTMENU:
+        return showRowMenu(window, attachedList(window), wParam, lParam) ? TRUE : FALSE;
     case WM_CLOSE:
         closeMainWindow(window);
         return TRUE;

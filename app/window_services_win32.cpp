@@ -5,6 +5,7 @@
 #include "app/instance.h"
 #include "app/main_dialog.h"
 #include "app/row_batch.h"
+#include "app/window_placement.h"
 #include "datawindow/data_requests.h"
 #include "datawindow/data_thread.h"
 #include "resources/resource_ids.h"
@@ -73,6 +74,14 @@ void setFieldText(WindowHandle dialog, int fieldId, const char* text)
 void selectAllFieldText(WindowHandle dialog, int fieldId)
 {
     SendDlgItemMessageA(dialog, fieldId, EM_SETSEL, 0, -1);
+}
+
+std::string fieldText(WindowHandle dialog, int fieldId)
+{
+    HWND field = GetDlgItem(dialog, fieldId);
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(field)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(field, &text[0], static_cast<int>(text.size()))));
+    return text;
 }
 
 void showError(WindowHandle owner, const char* message)
@@ -152,10 +161,14 @@ void stopDataThread(WindowHandle dataDialog)
 }
 
 // The main window's handle goes with it, for the window to send its commands to.
+// It comes up beside the main window rather than over its buttons.
 WindowHandle createDataDialog(WindowHandle mainDialog)
 {
-    return CreateDialogParamA(g_instance, MAKEINTRESOURCEA(IDD_DATA), nullptr, dataDialogProc,
-                              reinterpret_cast<LPARAM>(mainDialog));
+    HWND dialog = CreateDialogParamA(g_instance, MAKEINTRESOURCEA(IDD_DATA), nullptr, dataDialogProc,
+                                     reinterpret_cast<LPARAM>(mainDialog));
+    if (dialog)
+        placeBesideMainWindow(dialog, mainDialog);
+    return dialog;
 }
 
 // As on the main thread, IsDialogMessageA alone delivers the messages and does the

@@ -1,7 +1,6 @@
 // The main window's "Sum", "Avg" and "stddev": a statistic of the Data window's values
 // is pushed onto the stack and shown in "Last Argument".
 #include "datawindow/data_window.h"
-#include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 #include "stack/operand_checks.h"
 
@@ -32,12 +31,14 @@ void pushStatistic(ArgumentList& list, const Statistic& statistic)
     const BigNumber* values = nullptr;
     int count = list.dataWindow->getValues(values);
     const char* refusal =
-        count < kLeastValues ? "Not enough data" : statistic.refusal(values, count, list.roomForDigits());
+        count < kLeastValues ? "Not enough data" : list.refusalMakingRoom([&](long long room) {
+            return statistic.refusal(values, count, room);
+        });
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {
         list.push(statistic.compute(values, count));
-        setFieldText(list.mainDialog, IDC_LAST_ARGUMENT, list.arguments[list.count - 1].toText());
+        list.showInLastArgument(list.arguments[list.count - 1].toText());
     }
     showArrowCursor();
 }

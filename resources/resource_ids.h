@@ -19,6 +19,37 @@
 #define IDM_SAVE_NUMBER 302
 #define IDM_KEEP_STACK 303
 
+// The Edit menu, and Help > Keys.
+#define IDM_UNDO 200
+#define IDM_REDO 201
+#define IDM_COPY_NUMBER 202
+#define IDM_PASTE_NUMBER 203
+#define IDM_KEYS 204
+
+// Commands of the keyboard alone (stack/key_commands.h). Ctrl+Z and Ctrl+C have ids of
+// their own: while an edit field has typed text or a selection, they are the field's.
+#define IDK_PLUS 210
+#define IDK_MINUS 211
+#define IDK_TIMES 212
+#define IDK_DIVIDE 213
+#define IDK_POWER 214
+#define IDK_ROOT 215
+#define IDK_SQUARE 216
+#define IDK_SQUARE_ROOT 217
+#define IDK_FACTORIAL 218
+#define IDK_RECIPROCAL 219
+#define IDK_PI 220
+#define IDK_E 221
+#define IDK_RANDOM 222
+#define IDK_SUM 223
+#define IDK_AVERAGE 224
+#define IDK_STANDARD_DEVIATION 225
+#define IDK_DELETE 226
+#define IDK_COPY 227
+#define IDK_DATA 228
+#define IDK_UNDO 229
+#define IDK_COPY_NUMBER 230
+
 // Controls of the main window.
 #define IDC_ARGUMENT 1000
 #define IDC_ARGUMENT_LIST 1001

@@ -1,5 +1,6 @@
 #include "stack/argument_list.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,7 @@ long long digitsOf(const BigNumber* numbers, int count)
 
 ArgumentList::ArgumentList(WindowHandle mainDialog)
     : arguments(new BigNumber[1]), count(0), mainDialog(mainDialog), dataDialog(nullptr), dataWindow(nullptr),
-      dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits)
+      dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits), argumentEdited(false)
 {
 }
 
@@ -39,7 +40,8 @@ void ArgumentList::push(BigNumber value)
 }
 
 // The rows are rendered first and stay in the values' own buffers, which the move of
-// the digits leaves where they are.
+// the digits leaves where they are. The values join as one change: one undo takes
+// them all back.
 void ArgumentList::pushAll(BigNumber* values, int valueCount)
 {
     std::vector<const char*> rows(static_cast<std::size_t>(valueCount));
@@ -59,17 +61,27 @@ void ArgumentList::growWith(BigNumber* values, int valueCount)
     delete[] arguments;
     arguments = grown;
     count += valueCount;
+    StackChange change;
+    change.added = valueCount;
+    recordChange(std::move(change));
 }
 
+// The operands move into the undo history, with what "Last Argument" showed.
 void ArgumentList::replaceTop(int taken, BigNumber result)
 {
     const char* row = result.toText();
+    std::string shownBefore = fieldText(mainDialog, IDC_LAST_ARGUMENT);
+    StackChange change = changeTakingTop(taken);
+    change.added = 1;
+    change.setsLastArgument = true;
+    change.lastArgument = std::move(shownBefore);
     for (int i = count - 1; i >= count - taken; --i)
         deleteListRow(mainDialog, IDC_ARGUMENT_LIST, i);
     handOver(arguments[count - taken], std::move(result));
     count -= taken - 1;
     appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
     setFieldText(mainDialog, IDC_LAST_ARGUMENT, row);
+    recordChange(std::move(change));
 }
 
 // The data list is counted while the Data window is open; it starts empty each time.
@@ -81,14 +93,15 @@ long long ArgumentList::heldDigits() const
     return held;
 }
 
+// What the undo history keeps counts against the budget too.
 long long ArgumentList::roomForDigits() const
 {
-    return maxHeldDigits - heldDigits();
+    return maxHeldDigits - heldDigits() - history.heldDigits();
 }
 
 bool ArgumentList::refusesToHold(long long digits)
 {
-    const char* refusal = refuseHolding(digits, roomForDigits());
+    const char* refusal = refusalMakingRoom([digits](long long room) { return refuseHolding(digits, room); });
     if (refusal)
         showError(mainDialog, refusal);
     return refusal != nullptr;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "number/big_number.h"
+#include "stack/undo_history.h"
 #include "stack/window_services.h"
 
 class DataWindow;
@@ -23,6 +26,8 @@ public:
     DataWindow* dataWindow;   // the Data window's controller while it is open, else null
     bool dataWindowOpening;   // "Data" has started the Data thread, whose window has not attached yet
     long long maxHeldDigits;  // digits the stack and the data list may hold together: kMaxHeldDigits
+    UndoHistory history;      // the changes of the stack "Undo" takes back and "Redo" does again
+    bool argumentEdited;      // the "Argument" field's text has changed since it was last entered
 
     explicit ArgumentList(WindowHandle mainDialog);
     virtual ~ArgumentList();
@@ -43,12 +48,23 @@ public:
     // rendering is made before anything changes, so should memory run out, it throws
     // with the stack, its rows and "Last Argument" as they were.
     void replaceTop(int taken, BigNumber result);
-    // Digits the stack and the data list hold together, and how many more they may take.
+    // Shows text in "Last Argument" as part of the change just made to the stack: taking
+    // the change back shows what was there before.
+    void showInLastArgument(const char* text);
+    // Digits the stack and the data list hold together, and how many more they may take
+    // beside them and the undo history.
     long long heldDigits() const;
     long long roomForDigits() const;
     // Whether `digits` more, a copy or a typed number joining either list, would take
     // them beyond their budget; if so, the main window shows "Result too large".
     bool refusesToHold(long long digits);
+    // A change of the stack for the undo history: the `taken` arguments on top moved
+    // into it (their places left zero), and the change once made, kept.
+    StackChange changeTakingTop(int taken);
+    void recordChange(StackChange change);
+    // What `refusal` says of the room left, once the oldest changes of the undo history
+    // have been forgotten as far as the work needs their room.
+    const char* refusalMakingRoom(const std::function<const char*(long long room)>& refusal);
     // Renders every row anew with the current display settings.
     void refreshList();
 
@@ -57,6 +73,21 @@ public:
     void deleteArgument();
     void copyArgument();
     void showSelectedArgument();
+
+    // "Undo" and "Redo": the last change of the stack taken back, or done again; the rows
+    // and "Last Argument" go with it (undo_commands.cpp).
+    void undo();
+    void redo();
+
+    // The clipboard (clipboard_commands.cpp). "Copy Number" puts every digit of the
+    // selected argument (the top when none is selected) on it as text "Enter" accepts;
+    // "Paste Number" pushes the number on it, refused as a typed one would be.
+    void copyNumber();
+    void pasteNumber();
+
+    // A command of the keyboard or of the Edit menu (key_commands.h), by its command id;
+    // false when the id is none of them.
+    bool runKeyCommand(int commandId);
 
     // The settings of the main window (app/settings_commands.cpp).
     void readPrecision();
@@ -108,6 +139,7 @@ public:
     void saveNumber(const char* path);
 
 private:
-    // Moves the arguments and then the values into an array grown by valueCount.
+    // Moves the arguments and then the values into an array grown by valueCount, and
+    // records their joining as one change that undo takes back.
     void growWith(BigNumber* values, int valueCount);
 };

@@ -10,7 +10,7 @@ namespace {
 void pushConstant(ArgumentList& list, char* (*compute)())
 {
     showWaitCursor();
-    if (const char* refusal = refuseGenerated(list.roomForDigits())) {
+    if (const char* refusal = list.refusalMakingRoom(refuseGenerated)) {
         showError(list.mainDialog, refusal);
     } else {
         char* text = compute();
@@ -28,7 +28,7 @@ void ArgumentList::pushE() { pushConstant(*this, computeE); }
 // Quick enough to need no wait cursor.
 void ArgumentList::pushRandom()
 {
-    if (const char* refusal = refuseGenerated(roomForDigits()))
+    if (const char* refusal = refusalMakingRoom(refuseGenerated))
         showError(mainDialog, refusal);
     else
         push(randomNumber());

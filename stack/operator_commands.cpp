@@ -63,8 +63,9 @@ void applyToTopTwo(ArgumentList& list, const BinaryOperator& op)
     showWaitCursor();
     BigNumber* arguments = list.arguments;
     int count = list.count;
-    const char* refusal = count < 2 ? "Not enough arguments"
-                                    : op.refusal(arguments[count - 2], arguments[count - 1], list.roomForDigits());
+    const char* refusal = count < 2 ? "Not enough arguments" : list.refusalMakingRoom([&](long long room) {
+        return op.refusal(arguments[count - 2], arguments[count - 1], room);
+    });
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {
@@ -81,7 +82,9 @@ void applyToTop(ArgumentList& list, const UnaryOperator& op)
     showWaitCursor();
     BigNumber* arguments = list.arguments;
     int count = list.count;
-    const char* refusal = count < 1 ? "Not enough arguments" : op.refusal(arguments[count - 1], list.roomForDigits());
+    const char* refusal = count < 1 ? "Not enough arguments" : list.refusalMakingRoom([&](long long room) {
+        return op.refusal(arguments[count - 1], room);
+    });
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {

@@ -1,4 +1,5 @@
 // The stack's own commands: "Enter", "Delete", "Copy" and the selection of a row.
+#include <utility>
 #include <vector>
 
 #include "generators/digit_array.h"
@@ -13,8 +14,10 @@ void ArgumentList::enterArgument()
     readFieldText(mainDialog, IDC_ARGUMENT, text.data(), length + 1);
     if (isNumberText(text.data())) {
         BigNumber typed(text.data());
-        if (!refusesToHold(typed.length))
+        if (!refusesToHold(typed.length)) {
             push(released(typed));
+            argumentEdited = false;
+        }
     } else {
         showError(mainDialog, "Invalid Number");
     }
@@ -22,12 +25,15 @@ void ArgumentList::enterArgument()
     selectAllFieldText(mainDialog, IDC_ARGUMENT);
 }
 
+// The argument moves into the undo history.
 void ArgumentList::deleteArgument()
 {
     if (count == 0)
         return;
+    StackChange change = changeTakingTop(1);
     deleteListRow(mainDialog, IDC_ARGUMENT_LIST, count - 1);
     count -= 1;
+    recordChange(std::move(change));
 }
 
 void ArgumentList::copyArgument()

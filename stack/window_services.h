@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 // What the commands ask of the windows, in the program's own terms. app/ implements
 // these with the Win32 API; the stack tests link an in-memory stand-in instead, so the
 // commands build and run without Windows.
@@ -25,6 +28,13 @@ int fieldTextLength(WindowHandle dialog, int fieldId);
 void readFieldText(WindowHandle dialog, int fieldId, char* buffer, int size);
 void setFieldText(WindowHandle dialog, int fieldId, const char* text);
 void selectAllFieldText(WindowHandle dialog, int fieldId);
+// The field's whole text, however many lines it shows it in.
+std::string fieldText(WindowHandle dialog, int fieldId);
+
+// The clipboard. clipboardText gives its text in UTF-8, empty when it holds none;
+// putTextOnClipboard puts text there in place of what it held, false when it could not.
+std::string clipboardText(WindowHandle owner);
+bool putTextOnClipboard(WindowHandle owner, const char* text, size_t length);
 
 // A modal message owned by `owner`, with the caption "Error!" and an OK button only.
 // It returns when the user has closed it.

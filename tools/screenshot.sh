@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Saves pictures of Sorvex's main window, its About box and its Data window, with a
-# few results on the stack (and retrieved into the Data window):
+# Saves pictures of Sorvex's main window, its About box, its Data window and its Edit
+# menu, with a few results on the stack (and retrieved into the Data window):
 #
 #     tools/screenshot.sh [SCALE]
 #
-# writes build/screenshots/main-window.png, build/screenshots/about-box.png and
-# build/screenshots/data-window.png. With a SCALE in percent other than 100 (150, 200)
-# Wine draws at that many dots per inch, in a copy of the tests' prefix made for it,
-# and the names end in -150 and so on. It builds the Windows program (build/windows, or
+# writes build/screenshots/main-window.png, build/screenshots/about-box.png,
+# build/screenshots/data-window.png and build/screenshots/edit-menu.png. With a SCALE
+# in percent other than 100 (150, 200) Wine draws at that many dots per inch, in a copy
+# of the tests' prefix made for it, and the names end in -150 and so on. It builds the
+# Windows program (build/windows, or
 # $SORVEX_WINDOWS_BUILD) when it is not there, and runs it in a virtual display of its
 # own and in the tests' Wine prefix, where Wine draws the captions and frames itself
 # since no window manager runs.
@@ -43,6 +44,8 @@ shoot() {
   "$here/tools/with-display.sh" bash -c '
     wine "$0" "$1" >"$3" || { echo "the $1 pose failed:" >&2; cat "$3" >&2; wineserver -k; exit 1; }
     read -r _ left top width height < <(grep "^window " "$3")
+    # A pose that names a menu title has it clicked open.
+    if read -r _ x y < <(grep "^title " "$3"); then xdotool mousemove "$x" "$y" click 1; fi
     sleep 0.3  # lets X show the last drawing
     import -window root -crop "${width}x${height}+${left}+${top}" +repage "$2"
     wineserver -k' "$build/sorvex_e2e.exe" "$pose" "$file" "$place"
@@ -53,3 +56,4 @@ shoot() {
 shoot pose-main "$out/main-window$suffix.png"
 shoot pose-about "$out/about-box$suffix.png"
 shoot pose-data "$out/data-window$suffix.png"
+shoot pose-edit-menu "$out/edit-menu$suffix.png"

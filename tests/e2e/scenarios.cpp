@@ -2,8 +2,8 @@
 //
 //     sorvex_e2e SCENARIO [OPTIONS...]
 //
-// runs one scenario and ends with "N passed, N failed"; "benchmark" and
-// "benchmark-data" print timings instead and are not among the tests. Only "soak"
+// runs one scenario and ends with "N passed, N failed"; "benchmark", "benchmark-data"
+// and "benchmark-clipboard" print timings instead and are not among the tests. Only "soak"
 // takes options: a seed and a number of presses.
 #include <windows.h>
 
@@ -20,6 +20,7 @@
 #include "data_window_view.h"
 #include "e2e_checks.h"
 #include "file_scenarios.h"
+#include "shortcut_scenarios.h"
 #include "resources/resource_ids.h"
 #include "soak.h"
 #include "sorvex_window.h"
@@ -384,20 +385,6 @@ void pasteLongNumber(SorvexWindow& sorvex, Checks& check)
     check.that(sorvex.rows() == Rows{number}, "the row after the settings fields took the paste");
 }
 
-// The text on the clipboard, or "(none)" when it holds no text.
-std::string clipboardText()
-{
-    std::string text = "(none)";
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE memory = GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(GlobalLock(memory));
-        GlobalUnlock(memory);
-    }
-    CloseClipboard();
-    return text;
-}
-
 void emptyClipboard()
 {
     if (OpenClipboard(nullptr)) {
@@ -428,7 +415,7 @@ void longLastArgument(SorvexWindow& sorvex, Checks& check)
     emptyClipboard();
     SendMessageW(field, EM_SETSEL, 0, -1);
     SendMessageW(field, WM_COPY, 0, 0);
-    check.that(clipboardText() == pi, "copying the whole field gives the number");
+    check.that(SorvexWindow::clipboardText() == pi, "copying the whole field gives the number");
     emptyClipboard();
     // Five characters each side of where the second line starts, a line break among them.
     const LRESULT secondLine = SendMessageW(field, EM_LINEINDEX, 1, 0);
@@ -436,7 +423,7 @@ void longLastArgument(SorvexWindow& sorvex, Checks& check)
     PostMessageW(field, WM_CHAR, 3, 0);  // Ctrl+C
     sorvex.flush();
     const size_t perLine = static_cast<size_t>(secondLine) - 2;
-    check.equal(clipboardText(), pi.substr(perLine - 3, 8), "Ctrl+C across the end of the first line");
+    check.equal(SorvexWindow::clipboardText(), pi.substr(perLine - 3, 8), "Ctrl+C across the end of the first line");
 
     sorvex.click(IDC_SQUARE);
     check.that(sorvex.text(IDC_LAST_ARGUMENT) == sorvex.rows().at(0), "x^2's result in Last Argument, read back whole");
@@ -876,6 +863,12 @@ const Scenario kScenarios[] = {
     {"data_close_box", dataCloseBox, false},
     {"data_exit_menu", dataExitMenu, false},
     {"data_exit_race", dataExitRace, false},
+    {"focus_after_commands", focusAfterCommands, false},
+    {"keypad_operators", keypadOperators, false},
+    {"undo_keys", undoKeys, false},
+    {"copy_number", copyNumber, false},
+    {"paste_number", pasteNumber, false},
+    {"data_window_place", dataWindowPlace, false},
     {"soak", [](SorvexWindow& s, Checks& c) { soak(s, c, soakOptionsFrom(scenarioOptions)); }, false},
     {"keep_stack", keepStack, false},
     {"file_commands", fileCommands, false},
@@ -884,9 +877,11 @@ const Scenario kScenarios[] = {
     {"benchmark-files", benchmarkFiles, false},
     {"benchmark", benchmark, false},
     {"benchmark-data", benchmarkData, false},
+    {"benchmark-clipboard", benchmarkClipboard, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
     {"pose-data", poseData, true},
+    {"pose-edit-menu", poseEditMenu, true},
 };
 
 }  // namespace

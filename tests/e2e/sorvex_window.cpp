@@ -186,7 +186,7 @@ void SorvexWindow::type(int id, const std::string& characters)
 
 // The clipboard needs a window of this process as its owner while it takes the data:
 // opened without one, it takes none.
-void SorvexWindow::paste(int id, const std::string& text)
+void SorvexWindow::putOnClipboard(const std::string& text)
 {
     HWND owner = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
@@ -194,15 +194,31 @@ void SorvexWindow::paste(int id, const std::string& text)
     GlobalUnlock(memory);
     bool placed = OpenClipboard(owner) && EmptyClipboard() && SetClipboardData(CF_TEXT, memory);
     CloseClipboard();
-    if (placed) {
-        SendMessageW(control(id), EM_SETSEL, 0, -1);
-        SendMessageW(control(id), WM_PASTE, 0, 0);
-    } else {
+    if (!placed)
         GlobalFree(memory);
-    }
     DestroyWindow(owner);
     if (!placed)
         throw std::runtime_error("the clipboard did not take the text");
+}
+
+std::string SorvexWindow::clipboardText()
+{
+    std::string text = "(none)";
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE memory = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(memory));
+        GlobalUnlock(memory);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SorvexWindow::paste(int id, const std::string& text)
+{
+    putOnClipboard(text);
+    SendMessageW(control(id), EM_SETSEL, 0, -1);
+    SendMessageW(control(id), WM_PASTE, 0, 0);
 }
 
 void SorvexWindow::pressKey(int id, int virtualKey)
@@ -210,6 +226,43 @@ void SorvexWindow::pressKey(int id, int virtualKey)
     HWND target = id ? control(id) : main;
     PostMessageA(target, WM_KEYDOWN, virtualKey, 1);
     PostMessageA(target, WM_KEYUP, virtualKey, 0xC0000001);
+}
+
+void SorvexWindow::pressKeys(const std::vector<WORD>& held, WORD key)
+{
+    SetForegroundWindow(main);
+    if (!waitUntil([&] { return GetForegroundWindow() == main; }, kWaitTimeout))
+        throw std::runtime_error("the main window did not come to the front");
+    std::vector<INPUT> inputs;
+    auto add = [&](WORD virtualKey, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    for (WORD modifier : held)
+        add(modifier, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
+        add(*modifier, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SorvexWindow::typeOnKeyboard(const std::string& digits)
+{
+    for (char digit : digits)
+        pressKeys({}, static_cast<WORD>(digit));
+}
+
+HWND SorvexWindow::focusedControl() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
 }
 
 ClickThread* SorvexWindow::takeClickThread()

@@ -47,6 +47,19 @@ public:
     void paste(int id, const std::string& text);
     // Posts a key press to a control; IsDialogMessage of the target's loop handles it.
     void pressKey(int id, int virtualKey);
+    // Brings the main window in front and presses a key on the keyboard with the
+    // modifier keys (VK_CONTROL, VK_SHIFT) held, as the user does: it reaches the
+    // control that has the focus, through the program's keys. Not waited for: the
+    // keyboard's input is handled after the messages posted before it.
+    void pressKeys(const std::vector<WORD>& held, WORD key);
+    // Types digits on the keyboard, into the control that has the focus.
+    void typeOnKeyboard(const std::string& digits);
+    // The control of the main window's thread that has the focus, or null.
+    HWND focusedControl() const;
+
+    // The clipboard's text, "(none)" when it holds none; text put on it.
+    static std::string clipboardText();
+    static void putOnClipboard(const std::string& text);
     // Clicks a button. Returns what the "Error!" box owned by the main window that the
     // click brought up showed, after closing it with its OK button.
     ErrorBox click(int id) { return click(control(id)); }

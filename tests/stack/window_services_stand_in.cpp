@@ -127,6 +127,25 @@ void selectAllFieldText(WindowHandle dialog, int fieldId)
     addressed(dialog).allTextSelected[fieldId] = true;
 }
 
+std::string fieldText(WindowHandle dialog, int fieldId)
+{
+    return addressed(dialog).fieldText[fieldId];
+}
+
+// One clipboard for the program, whatever the owner.
+std::string clipboardText(WindowHandle owner)
+{
+    addressed(owner);
+    return mainWindow.clipboard;
+}
+
+bool putTextOnClipboard(WindowHandle owner, const char* text, size_t length)
+{
+    addressed(owner);
+    mainWindow.clipboard.assign(text, length);
+    return true;
+}
+
 void showError(WindowHandle owner, const char* message)
 {
     addressed(owner).errors.push_back(message);

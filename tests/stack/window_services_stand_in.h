@@ -27,6 +27,7 @@ struct StandInWindow {
     Cursor cursor = Cursor::Arrow;
     int waitCursorsShown = 0;
     int timesBroughtToFront = 0;
+    std::string clipboard;  // main window only: the clipboard's text, whichever window it was put there for
     int misaddressedCalls = 0;  // main window only: services called with another window than these two
     // Runs once, when the next list service addressed to this window has done its work
     // and before it returns: what the calling thread would handle while it waited for

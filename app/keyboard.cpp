@@ -1,0 +1,169 @@
+#include "app/keyboard.h"
+
+#include <windowsx.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/resource_ids.h"
+#include "stack/argument_list.h"
+#include "stack/key_commands.h"
+
+namespace {
+
+// The buttons of the main window that run a command, "Data" aside: it opens a window
+// of its own, which takes the focus.
+bool isCommandButton(int id)
+{
+    return id == IDC_PLUS || id == IDC_SCIENTIFIC || (id >= IDC_MINUS && id <= IDC_RANDOM);
+}
+
+HACCEL mainWindowKeys()
+{
+    static HACCEL keys = [] {
+        std::vector<ACCEL> table;
+        for (size_t i = 0; i < kKeyBindingCount; ++i) {
+            const KeyBinding& binding = kKeyBindings[i];
+            BYTE flags = FVIRTKEY;
+            if (binding.modifiers & kControl)
+                flags |= FCONTROL;
+            if (binding.modifiers & kShift)
+                flags |= FSHIFT;
+            table.push_back(ACCEL{flags, static_cast<WORD>(binding.virtualKey), static_cast<WORD>(binding.commandId)});
+        }
+        return CreateAcceleratorTableA(table.data(), static_cast<int>(table.size()));
+    }();
+    return keys;
+}
+
+// Selected, the text is replaced by whatever the user types next.
+void focusArgument(HWND window)
+{
+    HWND field = GetDlgItem(window, IDC_ARGUMENT);
+    SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+    SendMessageA(field, EM_SETSEL, 0, -1);
+}
+
+// The edit field of the main window that has the focus, or null.
+HWND focusedField(HWND window)
+{
+    HWND focus = GetFocus();
+    if (!focus || GetParent(focus) != window)
+        return nullptr;
+    char className[16];
+    GetClassNameA(focus, className, sizeof className);
+    return lstrcmpiA(className, "Edit") == 0 ? focus : nullptr;
+}
+
+bool hasSelection(HWND field)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start < end;
+}
+
+// Ctrl+Z takes back the typing in a field that has some: in "Precision" and "Display"
+// always, in "Argument" while its text has not been entered. The text it goes back to
+// is one entered before, or none; so the next Ctrl+Z takes back a change of the stack.
+bool undoTyping(HWND window, ArgumentList& list)
+{
+    HWND field = focusedField(window);
+    const int id = field ? GetDlgCtrlID(field) : 0;
+    if (id != IDC_PRECISION && id != IDC_DISPLAY && !(id == IDC_ARGUMENT && list.argumentEdited))
+        return false;
+    SendMessageA(field, WM_UNDO, 0, 0);
+    if (id == IDC_ARGUMENT)
+        list.argumentEdited = false;
+    return true;
+}
+
+// Ctrl+C copies the selection of the edit field that has the focus, if it has one.
+bool copySelection(HWND window)
+{
+    HWND field = focusedField(window);
+    if (!field || !hasSelection(field))
+        return false;
+    SendMessageA(field, WM_COPY, 0, 0);
+    return true;
+}
+
+void showKeys(HWND window)
+{
+    std::string text;
+    for (size_t i = 0; i < kKeyBindingCount; ++i)
+        text += std::string(kKeyBindings[i].keys) + "\t" + kKeyBindings[i].command + "\n";
+    MessageBoxA(window, text.c_str(), "Keys", MB_OK);
+}
+
+// Commands after which the focus stays where it is: the copy leaves the row selected
+// for the next, "Data" gives the focus to its window.
+bool keepsFocus(int id)
+{
+    return id == IDK_COPY_NUMBER || id == IDM_COPY_NUMBER || id == IDK_DATA;
+}
+
+}  // namespace
+
+bool translateKey(HWND window, MSG& message)
+{
+    return TranslateAcceleratorA(window, mainWindowKeys(), &message) != 0;
+}
+
+bool runKeyboardCommand(HWND window, ArgumentList* list, WPARAM wParam)
+{
+    const int id = LOWORD(wParam);
+    if (id == IDC_ARGUMENT) {
+        if (list && HIWORD(wParam) == EN_CHANGE)
+            list->argumentEdited = true;
+        return true;
+    }
+    if (id == IDM_KEYS) {
+        showKeys(window);
+        return true;
+    }
+    if (!list || id < IDM_UNDO || id > IDK_COPY_NUMBER)
+        return false;
+    if ((id == IDK_UNDO && undoTyping(window, *list)) || (id == IDK_COPY_NUMBER && copySelection(window)))
+        return true;
+    list->runKeyCommand(id);
+    if (!keepsFocus(id))
+        focusArgument(window);
+    return true;
+}
+
+void returnFocusAfterButton(HWND window, WPARAM wParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && isCommandButton(LOWORD(wParam)))
+        focusArgument(window);
+}
+
+// A menu from the keyboard (Shift+F10) comes up at the selected row.
+bool showRowMenu(HWND window, ArgumentList* list, WPARAM wParam, LPARAM lParam)
+{
+    HWND box = GetDlgItem(window, IDC_ARGUMENT_LIST);
+    if (reinterpret_cast<HWND>(wParam) != box || !list)
+        return false;
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (lParam == -1) {
+        RECT row{};
+        SendMessageA(box, LB_GETITEMRECT, static_cast<WPARAM>(SendMessageA(box, LB_GETCURSEL, 0, 0)), reinterpret_cast<LPARAM>(&row));
+        at = POINT{row.left, row.bottom};
+        ClientToScreen(box, &at);
+    } else {
+        POINT inBox = at;
+        ScreenToClient(box, &inBox);
+        LRESULT hit = SendMessageA(box, LB_ITEMFROMPOINT, 0, MAKELPARAM(inBox.x, inBox.y));
+        if (HIWORD(hit) == 0) {
+            SendMessageA(box, LB_SETCURSEL, LOWORD(hit), 0);
+            list->showSelectedArgument();
+        }
+    }
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING | (list->count > 0 ? 0 : MF_GRAYED), IDM_COPY_NUMBER, "Copy &Number\tCtrl+C");
+    int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
+    DestroyMenu(menu);
+    if (chosen == IDM_COPY_NUMBER)
+        list->runKeyCommand(IDM_COPY_NUMBER);
+    return true;
+}

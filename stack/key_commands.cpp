@@ -1,0 +1,99 @@
+// The keyboard's commands. Operators, generators and statistics run from a key first
+// enter a number typed into "Argument" since it was last entered, as on stack
+// calculators: 5 Return 3 and Num + leave 8.
+#include "stack/key_commands.h"
+
+#include "resources/resource_ids.h"
+#include "stack/argument_list.h"
+
+const KeyBinding kKeyBindings[] = {
+    {kKeyPadPlus, kPlain, IDK_PLUS, "Num +", "+"},
+    {kKeyPadMinus, kPlain, IDK_MINUS, "Num -", "-"},
+    {kKeyPadTimes, kPlain, IDK_TIMES, "Num *", "x"},
+    {kKeyPadDivide, kPlain, IDK_DIVIDE, "Num /", "/"},
+    {kKeyF3, kPlain, IDK_POWER, "F3", "x^y"},
+    {kKeyF3, kShift, IDK_ROOT, "Shift+F3", "x^(1/y)"},
+    {kKeyF2, kPlain, IDK_SQUARE, "F2", "x^2"},
+    {kKeyF2, kShift, IDK_SQUARE_ROOT, "Shift+F2", "x^(1/2)"},
+    {kKey1, kControl | kShift, IDK_FACTORIAL, "Ctrl+Shift+1", "n!"},
+    {kKey1, kControl, IDK_RECIPROCAL, "Ctrl+1", "1/n"},
+    {kKeyP, kControl, IDK_PI, "Ctrl+P", "pi"},
+    {kKeyE, kControl, IDK_E, "Ctrl+E", "e"},
+    {kKeyR, kControl, IDK_RANDOM, "Ctrl+R", "Rand"},
+    {kKeyF5, kPlain, IDK_SUM, "F5", "Sum"},
+    {kKeyF6, kPlain, IDK_AVERAGE, "F6", "Avg"},
+    {kKeyF7, kPlain, IDK_STANDARD_DEVIATION, "F7", "stddev"},
+    {kKeyF8, kPlain, IDK_DATA, "F8", "Data"},
+    {kKeyReturn, kControl, IDK_COPY, "Ctrl+Return", "Copy"},
+    {kKeyBackspace, kControl, IDK_DELETE, "Ctrl+Backspace", "Delete"},
+    {kKeyZ, kControl, IDK_UNDO, "Ctrl+Z", "Undo"},
+    {kKeyY, kControl, IDM_REDO, "Ctrl+Y", "Redo"},
+    {kKeyC, kControl, IDK_COPY_NUMBER, "Ctrl+C", "Copy Number"},
+    {kKeyV, kControl | kShift, IDM_PASTE_NUMBER, "Ctrl+Shift+V", "Paste Number"},
+};
+const size_t kKeyBindingCount = sizeof kKeyBindings / sizeof kKeyBindings[0];
+
+namespace {
+
+struct KeyCommand {
+    int commandId;
+    void (ArgumentList::*run)();
+    bool entersTypedNumber;  // a number typed since the last "Enter" is entered first
+};
+
+// Ctrl+Z and Ctrl+C arrive here only when no edit field claims them (app/keyboard.cpp).
+constexpr KeyCommand kKeyCommands[] = {
+    {IDK_PLUS, &ArgumentList::applyPlus, true},
+    {IDK_MINUS, &ArgumentList::applyMinus, true},
+    {IDK_TIMES, &ArgumentList::applyTimes, true},
+    {IDK_DIVIDE, &ArgumentList::applyDivide, true},
+    {IDK_POWER, &ArgumentList::applyPower, true},
+    {IDK_ROOT, &ArgumentList::applyRoot, true},
+    {IDK_SQUARE, &ArgumentList::applySquare, true},
+    {IDK_SQUARE_ROOT, &ArgumentList::applySquareRoot, true},
+    {IDK_FACTORIAL, &ArgumentList::applyFactorial, true},
+    {IDK_RECIPROCAL, &ArgumentList::applyReciprocal, true},
+    {IDK_PI, &ArgumentList::pushPi, true},
+    {IDK_E, &ArgumentList::pushE, true},
+    {IDK_RANDOM, &ArgumentList::pushRandom, true},
+    {IDK_SUM, &ArgumentList::pushSum, true},
+    {IDK_AVERAGE, &ArgumentList::pushAverage, true},
+    {IDK_STANDARD_DEVIATION, &ArgumentList::pushStandardDeviation, true},
+    {IDK_DATA, &ArgumentList::openDataWindow, false},
+    {IDK_COPY, &ArgumentList::copyArgument, false},
+    {IDK_DELETE, &ArgumentList::deleteArgument, false},
+    {IDK_UNDO, &ArgumentList::undo, false},
+    {IDM_UNDO, &ArgumentList::undo, false},
+    {IDM_REDO, &ArgumentList::redo, false},
+    {IDK_COPY_NUMBER, &ArgumentList::copyNumber, false},
+    {IDM_COPY_NUMBER, &ArgumentList::copyNumber, false},
+    {IDM_PASTE_NUMBER, &ArgumentList::pasteNumber, false},
+};
+
+// Whether the command may go on: nothing typed, or the typed number entered. A text
+// "Enter" refuses gets its "Invalid Number", and the command does not run.
+bool enterTypedNumber(ArgumentList& list)
+{
+    if (!list.argumentEdited || fieldText(list.mainDialog, IDC_ARGUMENT).empty())
+        return true;
+    const int before = list.count;
+    list.enterArgument();
+    return list.count > before;
+}
+
+}  // namespace
+
+// The typed number and the command make one change, taken back at once.
+bool ArgumentList::runKeyCommand(int commandId)
+{
+    for (const KeyCommand& command : kKeyCommands) {
+        if (command.commandId != commandId)
+            continue;
+        history.beginGroup();
+        if (!command.entersTypedNumber || enterTypedNumber(*this))
+            (this->*command.run)();
+        history.endGroup();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+
+// The main window's keys: each runs a command id of the keyboard (IDK_) or of the Edit
+// menu (IDM_), which ArgumentList::runKeyCommand carries out. The program's accelerator
+// table, Help > Keys and the tests all read this one table.
+
+// Windows' virtual-key codes of the keys below.
+enum VirtualKey : int {
+    kKeyBackspace = 0x08,
+    kKeyReturn = 0x0D,
+    kKey1 = 0x31,
+    kKeyC = 0x43,
+    kKeyE = 0x45,
+    kKeyP = 0x50,
+    kKeyR = 0x52,
+    kKeyV = 0x56,
+    kKeyY = 0x59,
+    kKeyZ = 0x5A,
+    kKeyPadTimes = 0x6A,
+    kKeyPadPlus = 0x6B,
+    kKeyPadMinus = 0x6D,
+    kKeyPadDivide = 0x6F,
+    kKeyF2 = 0x71,
+    kKeyF3 = 0x72,
+    kKeyF5 = 0x74,
+    kKeyF6 = 0x75,
+    kKeyF7 = 0x76,
+    kKeyF8 = 0x77,
+};
+
+// Held with the key.
+enum KeyModifier : int { kPlain = 0, kControl = 1, kShift = 2 };
+
+struct KeyBinding {
+    int virtualKey;       // VirtualKey
+    int modifiers;        // KeyModifier flags
+    int commandId;        // IDK_ or IDM_
+    const char* keys;     // as the menus and Help > Keys name them
+    const char* command;  // what it runs, by its button or menu text
+};
+
+extern const KeyBinding kKeyBindings[];
+extern const size_t kKeyBindingCount;

@@ -1,0 +1,337 @@
+#include "shortcut_scenarios.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data_window_view.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+constexpr size_t kMillion = 1000000;  // digits
+const char kPi50[] = "3.14159265358979323846264338327950288419716939937510";
+
+void enterAll(SorvexWindow& sorvex, const Rows& texts)
+{
+    for (const std::string& text : texts) {
+        sorvex.setText(IDC_ARGUMENT, text);
+        sorvex.click(IDC_ENTER);
+    }
+}
+
+bool rowsBecome(SorvexWindow& sorvex, const Rows& rows)
+{
+    return SorvexWindow::waitUntil([&] { return sorvex.rows() == rows; }, kWaitTimeout);
+}
+
+std::string rowsText(const Rows& rows)
+{
+    std::string text;
+    for (const std::string& row : rows)
+        text += (text.empty() ? "" : ", ") + row.substr(0, 30);
+    return "[" + text + "]";
+}
+
+// "Argument" has the focus and its whole text is selected.
+bool argumentReady(SorvexWindow& sorvex)
+{
+    HWND field = sorvex.control(IDC_ARGUMENT);
+    DWORD start = 1;
+    DWORD end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return sorvex.focusedControl() == field && start == 0 &&
+           end == static_cast<DWORD>(SendMessageW(field, WM_GETTEXTLENGTH, 0, 0));
+}
+
+// An integer of `count` digits, the first not 0, from a fixed seed.
+std::string digitsOf(size_t count, unsigned seed)
+{
+    std::minstd_rand random(seed);
+    std::string text(count, '0');
+    for (size_t i = 0; i < count; ++i)
+        text[i] = static_cast<char>('0' + (i == 0 ? 1 + random() % 9 : random() % 10));
+    return text;
+}
+
+void sendCommand(SorvexWindow& sorvex, int id)
+{
+    SendMessageW(sorvex.window(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+double secondsOf(SorvexWindow& sorvex, int id)
+{
+    auto start = std::chrono::steady_clock::now();
+    sendCommand(sorvex, id);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> seconds)
+{
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+}  // namespace
+
+// After a click on any operator, and after the "Error!" box of a refused one closes,
+// the focus is back in "Argument" with its text selected: the next number is typed
+// there at once, and Return enters it.
+void focusAfterCommands(SorvexWindow& sorvex, Checks& check)
+{
+    const struct {
+        int id;
+        const char* name;
+        Rows typed;
+    } operators[] = {
+        {IDC_PLUS, "+", {"5", "3"}},          {IDC_MINUS, "-", {"5", "3"}},      {IDC_TIMES, "x", {"5", "3"}},
+        {IDC_DIVIDE, "/", {"5", "4"}},        {IDC_POWER, "x^y", {"2", "3"}},    {IDC_ROOT, "x^(1/y)", {"8", "3"}},
+        {IDC_SQUARE, "x^2", {"3"}},           {IDC_SQUARE_ROOT, "x^(1/2)", {"9"}}, {IDC_FACTORIAL, "n!", {"4"}},
+        {IDC_RECIPROCAL, "1/n", {"4"}},
+    };
+    for (const auto& op : operators) {
+        while (!sorvex.rows().empty())
+            sorvex.click(IDC_DELETE);
+        enterAll(sorvex, op.typed);
+        check.equal(sorvex.click(op.id).text, "", std::string(op.name) + " runs");
+        check.that(argumentReady(sorvex), std::string("after ") + op.name + " the focus is in Argument, its text selected");
+    }
+    while (!sorvex.rows().empty())
+        sorvex.click(IDC_DELETE);
+    check.equal(sorvex.click(IDC_PLUS).text, "Not enough arguments", "+ on an empty stack");
+    check.that(argumentReady(sorvex), "after the Error! box the focus is in Argument");
+
+    // Type, Return, type, Return, click "+", all but the click on the keyboard.
+    sorvex.typeOnKeyboard("12");
+    sorvex.pressKeys({}, VK_RETURN);
+    check.that(rowsBecome(sorvex, {"12"}), "12 typed and entered: " + rowsText(sorvex.rows()));
+    sorvex.typeOnKeyboard("30");
+    sorvex.pressKeys({}, VK_RETURN);
+    check.that(rowsBecome(sorvex, {"12", "30"}), "30 typed over the selection and entered: " + rowsText(sorvex.rows()));
+    sorvex.click(IDC_PLUS);
+    sorvex.typeOnKeyboard("5");
+    sorvex.pressKeys({}, VK_RETURN);
+    check.that(rowsBecome(sorvex, {"42", "5"}), "typed after the click goes to Argument: " + rowsText(sorvex.rows()));
+}
+
+// The keypad's operators enter a typed number first; with nothing new typed they only
+// apply; an invalid text gets its message and nothing else.
+void keypadOperators(SorvexWindow& sorvex, Checks& check)
+{
+    sorvex.typeOnKeyboard("5");
+    sorvex.pressKeys({}, VK_RETURN);
+    sorvex.typeOnKeyboard("3");
+    sorvex.pressKeys({}, VK_ADD);
+    check.that(rowsBecome(sorvex, {"8"}), "5 Return 3 Num + leaves 8: " + rowsText(sorvex.rows()));
+    check.equal(sorvex.text(IDC_LAST_ARGUMENT), "8", "Last Argument after Num +");
+    sorvex.typeOnKeyboard("2");
+    sorvex.pressKeys({}, VK_RETURN);
+    sorvex.pressKeys({}, VK_MULTIPLY);
+    check.that(rowsBecome(sorvex, {"16"}), "2 Return Num * multiplies without entering 2 again: " + rowsText(sorvex.rows()));
+    sorvex.pressKeys({}, VK_F2);
+    check.that(rowsBecome(sorvex, {"256"}), "F2 squares: " + rowsText(sorvex.rows()));
+    sorvex.pressKeys({VK_CONTROL}, 'P');
+    check.that(SorvexWindow::waitUntil([&] { return sorvex.rows().size() == 2; }, kWaitTimeout), "Ctrl+P pushes pi");
+
+    sorvex.setText(IDC_ARGUMENT, "abc");
+    sorvex.pressKeys({}, VK_SUBTRACT);
+    HWND box = nullptr;
+    check.that(SorvexWindow::waitUntil([&] { return (box = sorvex.ownedWindow("Error!")) != nullptr; }, kWaitTimeout),
+               "Num - with abc typed brings up an error");
+    if (box) {
+        check.equal(readErrorBox(box).text, "Invalid Number", "message for abc");
+        SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    }
+    sorvex.flush();
+    check.equal(sorvex.rows().size() == 2 ? sorvex.rows()[0] : std::string(), "256", "abc and Num - change nothing");
+    check.that(argumentReady(sorvex), "after the error the focus is in Argument");
+}
+
+// Ctrl+Z takes back "Delete"; while "Argument" holds typed text, Ctrl+Z is the
+// field's own; Ctrl+Y and Edit > Undo.
+void undoKeys(SorvexWindow& sorvex, Checks& check)
+{
+    enterAll(sorvex, {"1", "2"});
+    sorvex.click(IDC_DELETE);
+    check.equal(sorvex.rows(), Rows{"1"}, "Delete");
+    sorvex.pressKeys({VK_CONTROL}, 'Z');
+    check.that(rowsBecome(sorvex, {"1", "2"}), "Ctrl+Z takes back Delete: " + rowsText(sorvex.rows()));
+    sorvex.pressKeys({VK_CONTROL}, 'Y');
+    check.that(rowsBecome(sorvex, {"1"}), "Ctrl+Y deletes again: " + rowsText(sorvex.rows()));
+    sorvex.pressKeys({VK_CONTROL}, 'Z');
+    check.that(rowsBecome(sorvex, {"1", "2"}), "Ctrl+Z again: " + rowsText(sorvex.rows()));
+
+    sorvex.typeOnKeyboard("9");
+    check.that(SorvexWindow::waitUntil([&] { return sorvex.text(IDC_ARGUMENT) == "9"; }, kWaitTimeout), "9 typed");
+    sorvex.pressKeys({VK_CONTROL}, 'Z');
+    check.that(SorvexWindow::waitUntil([&] { return sorvex.text(IDC_ARGUMENT) == "2"; }, kWaitTimeout),
+               "Ctrl+Z takes back the typing: \"" + sorvex.text(IDC_ARGUMENT) + "\"");
+    check.equal(sorvex.rows(), Rows{"1", "2"}, "and leaves the stack");
+    sorvex.pressKeys({VK_CONTROL}, 'Z');
+    check.that(rowsBecome(sorvex, {"1"}), "the next Ctrl+Z takes back the Enter of 2: " + rowsText(sorvex.rows()));
+
+    sorvex.postMenuCommand(IDM_KEYS);
+    HWND keys = nullptr;
+    check.that(SorvexWindow::waitUntil([&] { return (keys = sorvex.ownedWindow("Keys")) != nullptr; }, kWaitTimeout),
+               "Help > Keys shows the keys");
+    if (keys) {
+        const std::string listed = readErrorBox(keys).text;
+        check.that(listed.find("Ctrl+Z\tUndo") != std::string::npos && listed.find("Num +\t+") != std::string::npos &&
+                       listed.find("Ctrl+Shift+V\tPaste Number") != std::string::npos,
+                   "the keys listed: " + listed.substr(0, 80));
+        SendMessageW(GetDlgItem(keys, IDOK), BM_CLICK, 0, 0);
+    }
+
+    sorvex.postMenuCommand(IDM_UNDO);
+    check.that(rowsBecome(sorvex, {}), "Edit > Undo takes back the Enter of 1: " + rowsText(sorvex.rows()));
+    sorvex.postMenuCommand(IDM_REDO);
+    check.that(rowsBecome(sorvex, {"1"}), "Edit > Redo: " + rowsText(sorvex.rows()));
+}
+
+// Ctrl+C on a row of pi at precision 5000 gives every digit, whatever Display shows;
+// in "Argument" with a selection it copies the field's text.
+void copyNumber(SorvexWindow& sorvex, Checks& check)
+{
+    sorvex.setText(IDC_PRECISION, "5000");
+    sorvex.click(IDC_PI);
+    sorvex.setText(IDC_DISPLAY, "");
+    const std::string pi = sorvex.rows().at(0);
+    sorvex.setText(IDC_DISPLAY, "25");
+    check.that(pi.size() > 5000 && pi.compare(0, sizeof kPi50 - 1, kPi50) == 0,
+               "pi to 5000 digits in full at Display 0: " + std::to_string(pi.size()) + " characters");
+
+    SorvexWindow::putOnClipboard("before");
+    sorvex.clickRow(0);
+    sorvex.pressKeys({VK_CONTROL}, 'C');
+    check.that(SorvexWindow::waitUntil([&] { return SorvexWindow::clipboardText() != "before"; }, kWaitTimeout),
+               "Ctrl+C on the row puts something on the clipboard");
+    check.that(SorvexWindow::clipboardText() == pi, "Ctrl+C on the row gives all of pi's digits: " +
+                                                      std::to_string(SorvexWindow::clipboardText().size()) + " characters");
+
+    sorvex.setText(IDC_ARGUMENT, "12e1");
+    sorvex.click(IDC_ENTER);  // the focus goes back to "Argument", its text selected
+    SorvexWindow::putOnClipboard("before");
+    sorvex.pressKeys({VK_CONTROL}, 'C');
+    check.that(SorvexWindow::waitUntil([&] { return SorvexWindow::clipboardText() == "12e1"; }, kWaitTimeout),
+               "Ctrl+C in Argument copies its selected text: " + SorvexWindow::clipboardText());
+}
+
+// Ctrl+Shift+V takes a million digits straight onto the stack; Copy Number gives them
+// back exactly. A grouped number is read; an invalid text is refused.
+void pasteNumber(SorvexWindow& sorvex, Checks& check)
+{
+    const std::string number = digitsOf(kMillion, 3);
+    SorvexWindow::putOnClipboard(number);
+    sorvex.pressKeys({VK_CONTROL, VK_SHIFT}, 'V');
+    check.that(SorvexWindow::waitUntil([&] { return sorvex.rows().size() == 1; }, kWaitTimeout),
+               "Ctrl+Shift+V pushes the number");
+    const std::string shown = sorvex.rows().empty() ? std::string() : sorvex.rows()[0];
+    check.equal(shown.substr(0, 4), number.substr(0, 1) + "." + number.substr(1, 2), "its row starts with its digits");
+    check.that(shown.size() > 7 && shown.compare(shown.size() - 7, 7, "e999999") == 0, "its row's exponent: " + shown);
+    check.equal(sorvex.text(IDC_ARGUMENT), "", "the Argument field is not used");
+
+    SorvexWindow::putOnClipboard("before");
+    sendCommand(sorvex, IDM_COPY_NUMBER);
+    check.that(SorvexWindow::clipboardText() == number, "Copy Number gives the million digits back exactly");
+
+    SorvexWindow::putOnClipboard("-1,234,567.25");
+    sendCommand(sorvex, IDM_PASTE_NUMBER);
+    check.equal(sorvex.rows().size() == 2 ? sorvex.rows()[1] : std::string(), "-1234567.25", "a grouped number");
+
+    const Rows before = sorvex.rows();
+    SorvexWindow::putOnClipboard("1,5");
+    sorvex.postMenuCommand(IDM_PASTE_NUMBER);
+    HWND box = nullptr;
+    check.that(SorvexWindow::waitUntil([&] { return (box = sorvex.ownedWindow("Error!")) != nullptr; }, kWaitTimeout),
+               "Paste Number of 1,5 brings up an error");
+    if (box) {
+        check.equal(readErrorBox(box).text, "Invalid Number", "message for 1,5");
+        SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    }
+    sorvex.flush();
+    check.that(sorvex.rows() == before, "an invalid paste changes nothing");
+}
+
+// The Data window opens beside the main window, on its monitor, not over its buttons.
+void dataWindowPlace(SorvexWindow& sorvex, Checks& check)
+{
+    DataWindowView data = openDataWindow(sorvex, check);
+    if (!data.window)
+        return;
+    RECT own;
+    GetWindowRect(data.window, &own);
+    const int buttons[] = {IDC_PLUS,   IDC_MINUS,  IDC_POWER,       IDC_ROOT,   IDC_SUM,       IDC_TIMES,
+                           IDC_DIVIDE, IDC_SQUARE, IDC_SQUARE_ROOT, IDC_AVERAGE, IDC_FACTORIAL, IDC_RECIPROCAL,
+                           IDC_PI,     IDC_E,      IDC_STANDARD_DEVIATION, IDC_ENTER, IDC_DELETE, IDC_COPY,
+                           IDC_RANDOM, IDC_DATA};
+    for (int id : buttons) {
+        RECT button;
+        RECT overlap;
+        GetWindowRect(sorvex.control(id), &button);
+        check.that(!IntersectRect(&overlap, &own, &button), "the Data window leaves button " + std::to_string(id) + " in sight");
+    }
+    check.that(MonitorFromWindow(data.window, MONITOR_DEFAULTTONULL) == MonitorFromWindow(sorvex.window(), MONITOR_DEFAULTTONULL),
+               "on the main window's monitor");
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(sorvex.window(), MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT inside;
+    check.that(IntersectRect(&inside, &own, &monitor.rcWork) && EqualRect(&inside, &own), "wholly on the screen");
+    std::printf("Data window at %ld %ld, %ld x %ld\n", own.left, own.top, own.right - own.left, own.bottom - own.top);
+}
+
+void benchmarkClipboard(SorvexWindow& sorvex, Checks& check)
+{
+    constexpr int kRuns = 5;
+    const std::string number = digitsOf(kMillion, 11);
+    std::vector<double> pasting;
+    std::vector<double> copying;
+    for (int run = 0; run < kRuns; ++run) {
+        SorvexWindow::putOnClipboard(number);
+        pasting.push_back(secondsOf(sorvex, IDM_PASTE_NUMBER));
+        copying.push_back(secondsOf(sorvex, IDM_COPY_NUMBER));
+        check.that(SorvexWindow::clipboardText() == number, "the copy is the pasted number");
+        sorvex.click(IDC_DELETE);
+    }
+    std::printf("Paste Number of %zu digits: median %.3f s of %d\n", kMillion, median(pasting), kRuns);
+    std::printf("Copy Number of %zu digits: median %.3f s of %d\n", kMillion, median(copying), kRuns);
+
+    SorvexWindow::putOnClipboard(number);
+    sendCommand(sorvex, IDM_PASTE_NUMBER);
+    sendCommand(sorvex, IDC_COPY);
+    std::vector<double> undoing;
+    std::vector<double> redoing;
+    for (int run = 0; run < kRuns; ++run) {
+        sendCommand(sorvex, IDC_PLUS);
+        undoing.push_back(secondsOf(sorvex, IDM_UNDO));
+        redoing.push_back(secondsOf(sorvex, IDM_REDO));
+        sendCommand(sorvex, IDM_UNDO);
+    }
+    std::printf("Undo of + on two numbers of %zu digits: median %.3f s of %d; Redo: median %.3f s\n", kMillion,
+                median(undoing), kRuns, median(redoing));
+    check.that(sorvex.rows().size() == 2, "the two numbers are back");
+}
+
+// Leaves Sorvex running with a few results, for a screenshot of its Edit menu, which
+// tools/screenshot.sh opens with a click on its title ("title X Y" on the screen);
+// prints the place of the window, which the menu drops into.
+void poseEditMenu(SorvexWindow& sorvex, Checks& check)
+{
+    enterAll(sorvex, {"12345", "2"});
+    sorvex.click(IDC_SQUARE_ROOT);
+    sorvex.flush();
+    RECT place;
+    GetWindowRect(sorvex.window(), &place);
+    // The menu bar's titles cannot be asked for from another process; the second,
+    // "Edit", sits about this far from the window's left edge in Wine's menu font.
+    constexpr LONG kEditTitleOffset = 45;  // pixels
+    const LONG barMiddle = GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) / 2;
+    std::printf("title %ld %ld\n", place.left + kEditTitleOffset, place.top + barMiddle);
+    check.that(IsWindowVisible(sorvex.window()) != FALSE, "posed");
+    std::printf("window %ld %ld %ld %ld\n", place.left, place.top, place.right - place.left, place.bottom - place.top);
+}

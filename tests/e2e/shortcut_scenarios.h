@@ -1,0 +1,17 @@
+#pragma once
+
+#include "e2e_checks.h"
+#include "sorvex_window.h"
+
+// Scenarios of the keyboard, the clipboard and the undo history (shortcut_scenarios.cpp).
+void focusAfterCommands(SorvexWindow& sorvex, Checks& check);
+void keypadOperators(SorvexWindow& sorvex, Checks& check);
+void undoKeys(SorvexWindow& sorvex, Checks& check);
+void copyNumber(SorvexWindow& sorvex, Checks& check);
+void pasteNumber(SorvexWindow& sorvex, Checks& check);
+void dataWindowPlace(SorvexWindow& sorvex, Checks& check);
+// Timings of Paste Number, Copy Number and Undo on numbers of a million digits; printed,
+// never asserted.
+void benchmarkClipboard(SorvexWindow& sorvex, Checks& check);
+// Leaves Sorvex posed for a picture of its Edit menu (tools/screenshot.sh).
+void poseEditMenu(SorvexWindow& sorvex, Checks& check);
