@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "generators/digit_array.h"
 #include "generators/exact_sum.h"
 #include "number/newton_start.h"
 

@@ -20,11 +20,7 @@ constexpr int kIntProductRoom = 11;  // digits
 // higher). Only trailing zeros are left for trim, which copies.
 BigNumber productFromDigits(double* digits, int length, int count, int exponentSum, bool negative)
 {
-    BigNumber product;
-    delete[] product.digits;
-    product.digits = digits;
-    product.length = length;
-    product.exponent = exponentSum + 1 - (count - length);
+    BigNumber product = BigNumber::ofDigits(digits, length, exponentSum + 1 - (count - length));
     product.negative = negative ? 1 : 0;
     if (digits[length - 1] == 0.0) {
         product.trim();
@@ -64,18 +60,14 @@ BigNumber BigNumber::square() const
 BigNumber& BigNumber::multiplyByInt(int factor)
 {
     const int count = length + kIntProductRoom;
-    BigNumber product;
-    delete[] product.digits;
-    double* d = new double[count];
+    BigNumber product = ofLength(count, exponent + kIntProductRoom);
+    double* d = product.digits;
     const double f = std::fabs(static_cast<double>(factor));
     std::fill(d, d + kIntProductRoom, 0.0);
     for (int k = 0; k < length; ++k) {
         d[kIntProductRoom + k] = f * digits[k];
     }
     carryInBase<10>([d, count](int m) -> double& { return d[count - 1 - m]; }, count);
-    product.digits = d;
-    product.length = count;
-    product.exponent = exponent + kIntProductRoom;
     product.trim();
     assign(product);
     return *this;

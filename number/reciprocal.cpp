@@ -4,7 +4,6 @@
 #include "number/settings.h"
 #include "number/short_operand.h"
 #include "number/unit_steps.h"
-#include "number/zero_form.h"
 
 // For a != 0 with n digits and exponent e, and P = g + n + |e| + 1 for the
 // precision g asked for:

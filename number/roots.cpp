@@ -6,7 +6,6 @@
 #include "number/newton_step.h"
 #include "number/settings.h"
 #include "number/short_operand.h"
-#include "number/zero_form.h"
 
 // For x != 0 with L digits and exponent e, order k = |n| >= 2 and
 // P = g + L + |e| + 1, the inverse-root iteration stops with

@@ -1,6 +1,5 @@
 #include "number/short_operand.h"
 
-#include "number/zero_form.h"
 
 namespace {
 

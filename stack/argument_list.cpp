@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "datawindow/data_window.h"
-#include "generators/digit_array.h"
 #include "number/result_size.h"
 #include "resources/resource_ids.h"
 #include "stack/operand_checks.h"
@@ -18,7 +16,8 @@ long long digitsOf(const BigNumber* numbers, int count)
 
 ArgumentList::ArgumentList(WindowHandle mainDialog)
     : arguments(new BigNumber[1]), count(0), mainDialog(mainDialog), dataDialog(nullptr), dataWindow(nullptr),
-      dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits)
+      dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits),
+      dataListDigits(0)
 {
 }
 
@@ -35,8 +34,8 @@ void ArgumentList::push(BigNumber value)
     const char* row = value.toText();
     BigNumber* grown = new BigNumber[count + 1];
     for (int i = 0; i < count; ++i)
-        handOver(grown[i], std::move(arguments[i]));
-    handOver(grown[count], std::move(value));
+        grown[i] = std::move(arguments[i]);
+    grown[count] = std::move(value);
     delete[] arguments;
     arguments = grown;
     count += 1;
@@ -48,19 +47,15 @@ void ArgumentList::replaceTop(int taken, BigNumber result)
     const char* row = result.toText();
     for (int i = count - 1; i >= count - taken; --i)
         deleteListRow(mainDialog, IDC_ARGUMENT_LIST, i);
-    handOver(arguments[count - taken], std::move(result));
+    arguments[count - taken] = std::move(result);
     count -= taken - 1;
     appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
     setFieldText(mainDialog, IDC_LAST_ARGUMENT, row);
 }
 
-// The data list is counted while the Data window is open; it starts empty each time.
 long long ArgumentList::heldDigits() const
 {
-    long long held = digitsOf(arguments, count);
-    if (dataWindow)
-        held += digitsOf(dataWindow->values, dataWindow->valueCount);
-    return held;
+    return digitsOf(arguments, count) + dataListDigits;
 }
 
 long long ArgumentList::roomForDigits() const

@@ -23,6 +23,7 @@ public:
     DataWindow* dataWindow;   // the Data window's controller while it is open, else null
     bool dataWindowOpening;   // "Data" has started the Data thread, whose window has not attached yet
     long long maxHeldDigits;  // digits the stack and the data list may hold together: kMaxHeldDigits
+    long long dataListDigits;  // digits the Data window's list holds: its controller keeps the count
 
     explicit ArgumentList(WindowHandle mainDialog);
     virtual ~ArgumentList();

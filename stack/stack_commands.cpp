@@ -1,7 +1,7 @@
 // The stack's own commands: "Enter", "Delete", "Copy" and the selection of a row.
+#include <utility>
 #include <vector>
 
-#include "generators/digit_array.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 
@@ -14,7 +14,7 @@ void ArgumentList::enterArgument()
     if (isNumberText(text.data())) {
         BigNumber typed(text.data());
         if (!refusesToHold(typed.length))
-            push(released(typed));
+            push(std::move(typed));
     } else {
         showError(mainDialog, "Invalid Number");
     }
