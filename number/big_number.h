@@ -139,6 +139,6 @@ BigNumber sum(const BigNumber* values, int count);
 BigNumber average(const BigNumber* values, int count);
 BigNumber standardDeviation(const BigNumber* values, int count);
 
-// Built at start-up before g_fft, in that order (engine_globals.cpp).
+// Built at start-up before g_fft, in that order (engine_globals.h).
 extern const BigNumber g_zero;
 extern const BigNumber g_one;

@@ -1,7 +1,7 @@
 #include "number/big_number.h"
 
 #include "fft/carry.h"
-#include "fft/fft_engine.h"
+#include "number/engine_globals.h"
 
 #include <algorithm>
 #include <cmath>

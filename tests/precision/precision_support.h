@@ -2,16 +2,16 @@
 
 // Helpers for the precision tests: numbers written and read straight from
 // their fields (never through the code under test), MPFR and GMP references,
-// the settings a test runs at, and the seeded random source.
+// the settings a test runs at; the seeded random source is the support library's.
 
 #include <gmp.h>
 #include <mpfr.h>
 
-#include <random>
 #include <string>
 
 #include "number/big_number.h"
 #include "precision/precision_scope.h"
+#include "support/random_source.h"
 
 // A number from "[-]digits[.digits][e[-]exponent]", built field by field and
 // trimmed. Negative exponents are allowed, unlike in typed text.
@@ -69,11 +69,6 @@ long long setInteger(mpz_ptr out, const BigNumber& number);
 // The decimal digits of a GMP integer times 10^scale, as a trimmed number's
 // value would be written by plainText.
 std::string plainText(const mpz_t integer, long long scale = 0);
-
-// The random source of the randomized tests: seeded from SORVEX_TEST_SEED
-// when set, else from a fixed seed, so that a failure repeats.
-std::mt19937_64& testRandom();
-int randomInt(int low, int high);  // inclusive
 
 // A random number of `length` digits (first and last nonzero), exponent and sign.
 BigNumber randomOperand(int length, int exponent, bool negative);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "decimal_reference.h"
 #include "fft/fft_engine.h"
 #include "fft/residue_check.h"
-#include "number/big_number.h"
+#include "support/gmp_integer.h"
+#include "support/random_source.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ std::vector<double> engineSquareDigits(FftEngine& engine, const std::string& x)
     return digits;
 }
 
-// For tests that change g_fft's rounding margin: puts it back afterwards.
+// For tests that change the rounding margin: an engine of their own.
 class EngineMargin : public ::testing::Test {
 protected:
-    void TearDown() override { g_fft.roundingMargin = kRoundingMargin; }
+    FftEngine engine{kStartPoints};
 };
 
 int randomBelow(int bound)
@@ -154,37 +154,28 @@ TEST(FftEngine, GrowsPastItsStartingSizeAndKeepsWorkingForSmallProducts)
 // path, and it is still exact to the last digit.
 TEST_F(EngineMargin, ForcedExactPathGivesExactProducts)
 {
-    g_fft.roundingMargin = -1.0;
-    const long long before = g_fft.exactFallbacks;
+    engine.roundingMargin = -1.0;
+    const long long before = engine.exactFallbacks;
     for (int trial = 0; trial < 20; ++trial) {
         const std::string x = randomDigits(1 + randomBelow(2500));
         const std::string y = randomDigits(1 + randomBelow(2500));
-        EXPECT_EQ(engineDigits(g_fft, x, y), referenceDigits(x, y)) << trial;
-        EXPECT_EQ(engineSquareDigits(g_fft, x), referenceDigits(x, x)) << trial;
+        EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y)) << trial;
+        EXPECT_EQ(engineSquareDigits(engine, x), referenceDigits(x, x)) << trial;
     }
-    EXPECT_EQ(engineDigits(g_fft, "0000", std::string(300, '7')), digitsOf("0"));
-    EXPECT_GE(g_fft.exactFallbacks, before + 41);
-
-    BigNumber a = randomNumber(4000, 3);
-    BigNumber b = randomNumber(3000, -9);
-    Integer x;
-    Integer y;
-    scaledInteger(a, lastPower(a), x.value);
-    scaledInteger(b, lastPower(b), y.value);
-    mpz_mul(x.value, x.value, y.value);
-    EXPECT_EQ(valueOf(a.times(b)), valueOf(x.value, lastPower(a) + lastPower(b)));
+    EXPECT_EQ(engineDigits(engine, "0000", std::string(300, '7')), digitsOf("0"));
+    EXPECT_GE(engine.exactFallbacks, before + 41);
 }
 
 // A margin below the error of long transforms but above that of short ones:
 // long products are remade from pieces that pass on their own.
 TEST_F(EngineMargin, TightMarginSplitsLongProductsIntoExactPieces)
 {
-    g_fft.roundingMargin = 1e-6;
-    const long long before = g_fft.exactFallbacks;
+    engine.roundingMargin = 1e-6;
+    const long long before = engine.exactFallbacks;
     const std::string x = randomDigits(20000);
     const std::string y = randomDigits(15000);
-    EXPECT_EQ(engineDigits(g_fft, x, y), referenceDigits(x, y));
-    EXPECT_GT(g_fft.exactFallbacks, before);
+    EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y));
+    EXPECT_GT(engine.exactFallbacks, before);
 }
 
 TEST(ResidueCheck, AcceptsTrueDigitsAndCatchesAnyWrongOne)
