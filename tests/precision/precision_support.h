@@ -11,6 +11,7 @@
 
 #include "number/big_number.h"
 #include "precision/precision_scope.h"
+#include "support/gmp_integer.h"
 #include "support/random_source.h"
 
 // A number from "[-]digits[.digits][e[-]exponent]", built field by field and
@@ -49,18 +50,6 @@ void setReal(mpfr_ptr out, const BigNumber& number);
 // Whether |computed - exact| <= 10^-digits * |exact| (both nonzero or both zero).
 bool withinRelative(const BigNumber& computed, mpfr_ptr exact, int digits);
 
-// An owned GMP integer.
-class Integer {
-public:
-    Integer() { mpz_init(value); }
-    ~Integer() { mpz_clear(value); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    mpz_ptr get() { return value; }
-
-private:
-    mpz_t value;
-};
 
 // The integer spelled by a number's digits, with its sign, and the power of
 // ten of its last digit: value = integer x 10^scale.
