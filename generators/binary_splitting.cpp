@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "generators/exact_sum.h"
 #include "generators/leaf_integer.h"
+#include "number/exact_sum.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "generators/exact_sum.h"
+#include "number/exact_sum.h"
 
 
 // A difference comes back trimmed already; a sum may carry a leading or
