@@ -11,6 +11,10 @@
 // operation only reads it (sums and differences, which write their result
 // once and never need a copy). Nothing here reports an error:
 // the commands check sizes first (see result_size.h).
+// Digits of an operand that a product takes in by one multiplyByInt pass: nine
+// digits stay below 10^9, inside the multiplier range of multiplyByInt.
+constexpr int kShortOperandDigits = 9;  // digits
+
 class BigNumber {
 public:
     char* text;       // the last rendering made by toText; owned
@@ -54,7 +58,11 @@ public:
     void prependZeros(int count);
     void tensComplement();
 
-    // Exact products.
+    // Exact products, trimmed. times and multiply are the one way to multiply two
+    // numbers: each picks its method by the shorter operand's length, a multiplyByInt
+    // pass for one of at most kShortOperandDigits digits (the Newton passes multiply
+    // by 2, 0.5 or 7, powers of a short base multiply it in at every one bit), digit
+    // by digit below a measured crossover, else the transform (multiplication.cpp).
     BigNumber times(BigNumber other) const;
     BigNumber& multiply(BigNumber other);
     BigNumber square() const;

@@ -1,7 +1,5 @@
 #include "number/cut_power.h"
 
-#include "number/short_operand.h"
-
 namespace {
 
 unsigned int highestBit(unsigned int n)
@@ -41,7 +39,7 @@ BigNumber cutPowerOfFactor(const BigNumber& factor, unsigned int n, long long ke
     keepLeadingDigits(power, keptDigits);
     for (;;) {
         if (n & bit) {
-            power.assign(productOf(power, factor));
+            power.multiply(factor);
             keepLeadingDigits(power, keptDigits);
         }
         bit >>= 1;

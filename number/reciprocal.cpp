@@ -2,7 +2,6 @@
 #include "number/newton_schedule.h"
 #include "number/newton_start.h"
 #include "number/settings.h"
-#include "number/short_operand.h"
 #include "number/unit_steps.h"
 
 // For a != 0 with n digits and exponent e, and P = g + n + |e| + 1 for the
@@ -37,7 +36,7 @@ BigNumber BigNumber::reciprocal() const
 // Not cut: the product keeps every digit of this number and of the reciprocal.
 BigNumber BigNumber::dividedBy(BigNumber other) const
 {
-    return productOf(*this, other.reciprocal());
+    return times(other.reciprocal());
 }
 
 BigNumber& BigNumber::divide(BigNumber other)

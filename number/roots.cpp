@@ -5,7 +5,6 @@
 #include "number/newton_start.h"
 #include "number/newton_step.h"
 #include "number/settings.h"
-#include "number/short_operand.h"
 
 // For x != 0 with L digits and exponent e, order k = |n| >= 2 and
 // P = g + L + |e| + 1, the inverse-root iteration stops with
@@ -50,7 +49,7 @@ NewtonResult rootIteration(const BigNumber& operand, int order, long long residu
                         [&step](const BigNumber& estimate, const BigNumber& residual) {
                             return step.next(estimate, residual);
                         });
-    const BigNumber root = productOf(x, y.integerPower(k - 1));
+    const BigNumber root = x.times(y.integerPower(k - 1));
     return {order < 0 ? root.reciprocal() : root, passes.residuals, passes.recomputed};
 }
 

@@ -8,6 +8,7 @@
 
 #include "fft/fft_engine.h"
 #include "fft/residue_check.h"
+#include "fft/schoolbook.h"
 #include "support/gmp_integer.h"
 #include "support/random_source.h"
 
@@ -129,6 +130,24 @@ TEST(FftEngine, RandomProductsMatchGmpAtEveryTransformLength)
         EXPECT_EQ(engineSquareDigits(engine, x), referenceDigits(x, x)) << trial;
     }
     EXPECT_EQ(engine.exactFallbacks, 0);
+}
+
+// Digit by digit, as short pieces and short operands are multiplied: every pair
+// of lengths below the bound, leading zeros and zero operands included.
+TEST(Schoolbook, ProductsMatchGmpForEveryShortLength)
+{
+    for (int ny = 1; ny < kSchoolbookDigits; ++ny) {
+        for (int nx : {1, ny, 2 * ny + 1, 700}) {
+            const std::string x = randomDigits(nx);
+            const std::string y = ny > 2 ? "00" + randomDigits(ny - 2) : std::string(static_cast<std::size_t>(ny), '0');
+            const std::vector<double> a = digitsOf(x);
+            const std::vector<double> b = digitsOf(y);
+            int length = 0;
+            double* out = schoolbookProduct(a.data(), nx, b.data(), ny, length);
+            EXPECT_EQ(std::vector<double>(out, out + length), referenceDigits(x, y)) << nx << " x " << ny;
+            delete[] out;
+        }
+    }
 }
 
 TEST(FftEngine, GrowsPastItsStartingSizeAndKeepsWorkingForSmallProducts)
