@@ -150,6 +150,19 @@ TEST(Schoolbook, ProductsMatchGmpForEveryShortLength)
     }
 }
 
+// Long runs of 0 and 9 give the largest and the most regular sums, at lengths next
+// to the coefficient and transform boundaries.
+TEST(FftEngine, OperandsWithLongRunsOfZerosAndNinesMatchGmp)
+{
+    FftEngine engine(kStartPoints);
+    for (int trial = 0; trial < 60; ++trial) {
+        const std::string x = runDigits(lengthNearBoundary(40000));
+        const std::string y = runDigits(trial % 2 == 0 ? static_cast<int>(x.size()) : lengthNearBoundary(40000));
+        EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y)) << x.size() << " x " << y.size();
+        EXPECT_EQ(engineSquareDigits(engine, x), referenceDigits(x, x)) << x.size();
+    }
+}
+
 TEST(FftEngine, GrowsPastItsStartingSizeAndKeepsWorkingForSmallProducts)
 {
     FftEngine engine(kStartPoints);

@@ -28,3 +28,28 @@ std::string randomDigits(int count)
     }
     return digits;
 }
+
+std::string runDigits(int count)
+{
+    std::string digits;
+    while (static_cast<int>(digits.size()) < count) {
+        const int run = randomInt(1, 3) == 1 ? randomInt(1, 8) : randomInt(10, 400);
+        const int kind = randomInt(0, 2);  // uniform, zeros, nines
+        for (int i = 0; i < run; ++i)
+            digits += kind == 0 ? static_cast<char>('0' + randomInt(0, 9)) : kind == 1 ? '0' : '9';
+    }
+    digits.resize(static_cast<std::size_t>(count));
+    digits.front() = static_cast<char>('0' + randomInt(1, 9));
+    digits.back() = static_cast<char>('0' + randomInt(1, 9));
+    return digits;
+}
+
+int lengthNearBoundary(int most)
+{
+    const int units[] = {9, 3, 4};
+    long long boundary = 1LL << randomInt(0, 30);
+    if (randomInt(0, 1) == 0)
+        boundary = static_cast<long long>(units[randomInt(0, 2)]) * randomInt(1, 2000);
+    const long long length = boundary + randomInt(-1, 1);
+    return static_cast<int>(length < 1 ? 1 : length > most ? most : length);
+}
