@@ -127,6 +127,7 @@ void fillDataList(ArgumentList& list, int count, const std::function<BigNumber(i
     for (int i = 0; i < count; ++i)
         window.values[i].assign(value(i));
     window.valueCount = count;
+    list.dataListDigits = digitsOf(window.values, count);
 }
 
 // A value of `digits` random digits, half of them behind the point.

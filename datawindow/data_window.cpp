@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "generators/digit_array.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 
@@ -18,9 +17,16 @@ DataWindow::DataWindow(WindowHandle mainDialog, WindowHandle dataDialog, Argumen
 {
 }
 
+// The data list goes with the window: it starts empty each time the window opens.
 DataWindow::~DataWindow()
 {
     delete[] values;
+    owner->dataListDigits = 0;
+}
+
+void DataWindow::countHeldDigits()
+{
+    owner->dataListDigits = digitsOf(values, valueCount);
 }
 
 int DataWindow::getValues(const BigNumber*& list) const
@@ -36,7 +42,7 @@ void DataWindow::growTo(int count)
 {
     BigNumber* grown = new BigNumber[count];
     for (int i = 0; i < valueCount; ++i)
-        handOver(grown[i], std::move(values[i]));
+        grown[i] = std::move(values[i]);
     delete[] values;
     values = grown;
 }
@@ -61,6 +67,7 @@ void DataWindow::retrieve()
         texts[j] = values[first + j].toText();
     }
     valueCount += added;
+    countHeldDigits();
     appendListRows(dataDialog, IDC_DATA_LIST, texts.data(), added);
 }
 
@@ -72,6 +79,7 @@ void DataWindow::copyLast()
     values[valueCount] = values[valueCount - 1];
     const char* row = values[valueCount].toText();
     valueCount += 1;
+    countHeldDigits();
     appendListRow(dataDialog, IDC_DATA_LIST, row);
 }
 
@@ -81,6 +89,7 @@ void DataWindow::deleteLast()
     if (valueCount == 0)
         return;
     valueCount -= 1;
+    countHeldDigits();
     deleteListRow(dataDialog, IDC_DATA_LIST, valueCount);
 }
 

@@ -36,4 +36,7 @@ public:
 private:
     // A new array of `count` elements replaces values, the values kept in front.
     void growTo(int count);
+    // Tells the owner what the data list now holds, for the budget of digits the stack
+    // and the data list share.
+    void countHeldDigits();
 };

@@ -19,16 +19,23 @@ constexpr int kMaxTransformPoints = 2097152;  // complex points, 2^21
 constexpr double kRoundingMargin = 0.2;
 
 // Products of decimal digit arrays through a complex FFT in double precision.
-// One instance, g_fft, serves every product of the program; its buffers are
-// shared state, so it is for one thread at a time.
+// Its buffers are shared state, so an instance is for one thread at a time
+// (the number layer keeps one, g_fft, for every product of the program).
 //
-// Exactness: every result is checked before it is returned. The largest
-// distance of a transformed sum from its nearest integer must stay within
+// Checks: every result is tested before it is returned. The largest distance
+// of a transformed sum from its nearest integer must stay within
 // `roundingMargin`, and the product's digits must agree with the product of
-// the operands modulo a prime. A result that fails either test is made again
-// by splitting the longer operand into pieces, each multiplied and checked
-// the same way, down to schoolbook products of short pieces, which are exact
-// in doubles. So no wrong digit is ever returned.
+// the operands modulo the prime 2^31 - 1. A result that fails either test is
+// made again by splitting the longer operand into pieces, each multiplied and
+// tested the same way, down to schoolbook products of short pieces, which are
+// exact in doubles.
+//
+// What that guarantees: a result with one wrong digit, or with wrong digits
+// whose errors do not cancel modulo 2^31 - 1, is never returned. A wrong result
+// passes only if a sum's error grew far beyond the worst measured (0.055 against
+// the margin of 0.2; convolution.cpp), so far that it rounded to another integer
+// unseen, and the errors of its digits add up to an exact multiple of 2^31 - 1.
+// The margin rests on those measurements, not on a proof.
 class FftEngine {
 public:
     int size;            // complex points the buffers hold; a power of two
@@ -81,5 +88,3 @@ int digitsPerCoefficient(long long count);
 // Complex points a product of `count` digits needs: the smallest power of two
 // that holds its coefficients, two a point, at least 1.
 int transformPoints(long long count);
-
-extern FftEngine g_fft;

@@ -1,77 +1,38 @@
-#include "fft/carry.h"
 #include "fft/fft_engine.h"
+#include "fft/schoolbook.h"
 
 #include <algorithm>
-#include <cstring>
-
-namespace {
-
-// Below this many digits in the shorter operand, pieces are multiplied digit
-// by digit: exact in doubles (each sum stays below 81 x 64) and cheap.
-constexpr int kSchoolbookDigits = 64;  // digits
-
-// out[k] = sum of x[i]*y[l] over i + l = k - 1, out[0] = 0: the product's
-// sums, each an integer far below 2^53, so the doubles are exact.
-void schoolbook(const double* x, int nx, const double* y, int ny, double* out)
-{
-    for (int i = 0; i < nx; ++i) {
-        for (int l = 0; l < ny; ++l) {
-            out[i + l + 1] += x[i] * y[l];
-        }
-    }
-}
-
-// The digits from the first nonzero one (one 0 if there is none) in an array
-// of their own size; `digits` is released.
-double* withoutLeadingZeros(double* digits, int count, int& length)
-{
-    int lead = 0;
-    while (lead < count - 1 && digits[lead] == 0.0) {
-        ++lead;
-    }
-    length = count - lead;
-    if (lead == 0) {
-        return digits;
-    }
-    double* kept = new double[length];
-    std::memcpy(kept, digits + lead, sizeof(double) * length);
-    delete[] digits;
-    return kept;
-}
-
-}  // namespace
+#include <utility>
 
 // The exact path: the longer operand is cut in two halves, each half times
 // the other operand is multiplied (and checked) on its own, and the two
 // products are added at their places and carried. Halving shortens the
 // transforms until they fit kMaxTransformPoints and their error falls within
 // the margin; a piece shorter than kSchoolbookDigits is multiplied digit by
-// digit.
+// digit (schoolbook.cpp).
 double* FftEngine::convolveInPieces(const double* x, int nx, const double* y, int ny, int& length)
 {
     if (nx < ny) {
         std::swap(x, y);
         std::swap(nx, ny);
     }
+    if (ny < kSchoolbookDigits) {
+        return schoolbookProduct(x, nx, y, ny, length);
+    }
     const int count = nx + ny;
     double* out = new double[count];
     std::fill(out, out + count, 0.0);
-    if (ny < kSchoolbookDigits) {
-        schoolbook(x, nx, y, ny, out);
-    } else {
-        const int half = nx / 2;
-        const int pieceEnd[2] = {half + ny, count};  // where each piece's product ends in out
-        const int pieceStart[2] = {0, half};
-        const int pieceLength[2] = {half, nx - half};
-        for (int p = 0; p < 2; ++p) {
-            int digitCount = 0;
-            double* digits = product(x + pieceStart[p], pieceLength[p], y, ny, false, digitCount);
-            for (int k = 0; k < digitCount; ++k) {
-                out[pieceEnd[p] - digitCount + k] += digits[k];
-            }
-            delete[] digits;
+    const int half = nx / 2;
+    const int pieceEnd[2] = {half + ny, count};  // where each piece's product ends in out
+    const int pieceStart[2] = {0, half};
+    const int pieceLength[2] = {half, nx - half};
+    for (int p = 0; p < 2; ++p) {
+        int digitCount = 0;
+        double* digits = product(x + pieceStart[p], pieceLength[p], y, ny, false, digitCount);
+        for (int k = 0; k < digitCount; ++k) {
+            out[pieceEnd[p] - digitCount + k] += digits[k];
         }
+        delete[] digits;
     }
-    carryInBase<10>([out, count](int m) -> double& { return out[count - 1 - m]; }, count);
-    return withoutLeadingZeros(out, count, length);
+    return carriedDigits(out, count, length);
 }

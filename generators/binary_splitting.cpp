@@ -2,20 +2,10 @@
 
 #include <utility>
 
-#include "generators/digit_array.h"
-#include "generators/exact_sum.h"
 #include "generators/leaf_integer.h"
+#include "number/exact_sum.h"
 
 namespace {
-
-SplitSums sumsOf(BigNumber&& p, BigNumber&& q, BigNumber&& t)
-{
-    SplitSums sums;
-    handOver(sums.p, std::move(p));
-    handOver(sums.q, std::move(q));
-    handOver(sums.t, std::move(t));
-    return sums;
-}
 
 // A signed running sum kept as a magnitude and a sign.
 struct SignedLeaf {
@@ -61,7 +51,7 @@ SplitSums leafSums(const SplitSeries& series, int first, int end)
         term = p;
         t.add(term.multiplyBy(factors.a), pNegative);
     }
-    return sumsOf(p.toBigNumber(pNegative), q.toBigNumber(false), t.magnitude.toBigNumber(t.negative));
+    return SplitSums{p.toBigNumber(pNegative), q.toBigNumber(false), t.magnitude.toBigNumber(t.negative)};
 }
 
 // P (when wanted), Q and T of [first, end). The right half of a range whose
@@ -74,16 +64,16 @@ SplitSums rangeSums(const SplitSeries& series, int first, int end, bool wantP)
     const int middle = first + (end - first) / 2;
     SplitSums left = rangeSums(series, first, middle, true);
     SplitSums right = rangeSums(series, middle, end, wantP);
-    // Each operand of times goes in on its last use, released, so that only
+    // Each operand of times goes in on its last use, moved, so that only
     // P1 is copied, and only where P is formed.
     const bool formP = series.hasNumerators && wantP;
-    const BigNumber leftTerms = right.q.times(released(left.t));  // T1 Q2
+    const BigNumber leftTerms = right.q.times(std::move(left.t));  // T1 Q2
     const BigNumber rightTerms = series.hasNumerators  // P1 T2
-                                     ? right.t.times(formP ? BigNumber(left.p) : released(left.p))
-                                     : released(right.t);
-    BigNumber q = left.q.times(released(right.q));
-    BigNumber p = formP ? right.p.times(released(left.p)) : BigNumber(1);
-    return sumsOf(std::move(p), std::move(q), exactSum(leftTerms, rightTerms));
+                                     ? right.t.times(formP ? BigNumber(left.p) : std::move(left.p))
+                                     : std::move(right.t);
+    BigNumber q = left.q.times(std::move(right.q));
+    BigNumber p = formP ? right.p.times(std::move(left.p)) : BigNumber(1);
+    return SplitSums{std::move(p), std::move(q), exactSum(leftTerms, rightTerms)};
 }
 
 }  // namespace

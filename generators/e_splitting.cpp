@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "generators/binary_splitting.h"
-#include "generators/newton_digits.h"
 #include "generators/split_constant.h"
+#include "number/newton_relative_digits.h"
 
 namespace {
 

@@ -109,9 +109,7 @@ bool LeafInteger::isLessThan(const LeafInteger& other) const
 BigNumber LeafInteger::toBigNumber(bool negative) const
 {
     const int count = static_cast<int>(limbs.size()) * kLeafBaseDigits;
-    BigNumber number;
-    delete[] number.digits;
-    number.digits = new double[count];
+    BigNumber number = BigNumber::ofLength(count, count - 1);
     double* digit = number.digits + count;
     for (std::uint32_t limb : limbs) {
         for (int i = 0; i < kLeafBaseDigits; ++i) {
@@ -119,8 +117,6 @@ BigNumber LeafInteger::toBigNumber(bool negative) const
             limb /= 10;
         }
     }
-    number.length = count;
-    number.exponent = count - 1;
     number.negative = negative ? 1 : 0;
     number.trim();
     return number;

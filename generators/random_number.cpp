@@ -26,14 +26,10 @@ BigNumber randomNumber()
 {
     seedOncePerRun();
     int digitCount = effectivePrecision();
-    BigNumber number;
-    delete[] number.digits;
-    number.digits = new double[digitCount];
+    BigNumber number = BigNumber::ofLength(digitCount, digitCount - 1);
     for (int i = 0; i < digitCount; ++i) {
         number.digits[i] = std::rand() % 10;
     }
-    number.length = digitCount;
-    number.exponent = digitCount - 1;
     number.trim();
     return number;
 }

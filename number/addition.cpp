@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "number/reused_storage.h"
 
 namespace {
 
@@ -42,15 +41,17 @@ bool sumCarriesOut(const BigNumber& w, const BigNumber& o, int span)
     return false;
 }
 
-// A fresh array of `front` zeros, then w's digits, then zeros up to `front +
-// span` elements: w aligned, with room in front for a final carry.
-double* alignedCopy(const BigNumber& w, int front, int span)
+// A new number of `front` zeros, then w's digits, then zeros up to `front +
+// span` digits: w aligned, with room in front for a final carry, and w's first
+// digit at its own power.
+BigNumber alignedCopy(const BigNumber& w, int front, int span)
 {
-    double* digits = new double[front + span];
+    BigNumber aligned = BigNumber::ofLength(front + span, w.exponent + front);
+    double* digits = aligned.digits;
     std::fill(digits, digits + front, 0.0);
     std::memcpy(digits + front, w.digits, sizeof(double) * w.length);
     std::fill(digits + front + w.length, digits + front + span, 0.0);
-    return digits;
+    return aligned;
 }
 
 // Adds (sign 1) or subtracts (sign -1) o's digits into `digits`, o's first
@@ -69,42 +70,35 @@ int combineInto(double* digits, const BigNumber& o, int firstIndex, double sign)
     return carry;
 }
 
-void replaceDigits(BigNumber& result, double* digits, int length, int exponent, bool negative)
-{
-    delete[] result.digits;
-    result.digits = digits;
-    result.length = length;
-    result.exponent = exponent;
-    result.negative = negative ? 1 : 0;
-}
-
 // result = |w| + |o| with the sign wNegative; requires w.exponent >=
 // o.exponent. Not trimmed: a final carry adds a first digit 1, and the
 // leading and trailing zeros of the aligned digits stay. The final carry is
 // known before the digits are added, so the result is written once, into one
 // array of its final length.
-void addMagnitudes(BigNumber& result, const BigNumber& w, bool wNegative, const BigNumber& o)
+BigNumber addMagnitudes(const BigNumber& w, bool wNegative, const BigNumber& o)
 {
     const int span = alignedSpan(w, o);
     const int front = sumCarriesOut(w, o, span) ? 1 : 0;
-    double* digits = alignedCopy(w, front, span);
-    combineInto(digits, o, front + w.exponent - o.exponent, 1.0);
-    replaceDigits(result, digits, front + span, w.exponent + front, wNegative);
+    BigNumber sum = alignedCopy(w, front, span);
+    combineInto(sum.digits, o, front + w.exponent - o.exponent, 1.0);
+    sum.negative = wNegative ? 1 : 0;
+    return sum;
 }
 
 // result = ||w| - |o|| with the sign wNegative, reversed when |o| was the
 // larger (seen by the final borrow); requires w.exponent >= o.exponent.
 // Trimmed, within the result's one array.
-void subtractMagnitudes(BigNumber& result, const BigNumber& w, bool wNegative, const BigNumber& o)
+BigNumber subtractMagnitudes(const BigNumber& w, bool wNegative, const BigNumber& o)
 {
     const int span = alignedSpan(w, o);
-    double* digits = alignedCopy(w, 0, span);
-    const int borrow = combineInto(digits, o, w.exponent - o.exponent, -1.0);
-    replaceDigits(result, digits, span, w.exponent, wNegative != (borrow != 0));
+    BigNumber difference = alignedCopy(w, 0, span);
+    const int borrow = combineInto(difference.digits, o, w.exponent - o.exponent, -1.0);
+    difference.negative = wNegative != (borrow != 0) ? 1 : 0;
     if (borrow) {
-        result.tensComplement();
+        difference.tensComplement();
     }
-    trimInPlace(result);
+    trimInPlace(difference);
+    return difference;
 }
 
 bool hasNonzeroDigit(const BigNumber& number)
@@ -128,12 +122,8 @@ BigNumber signedSum(const BigNumber& a, const BigNumber& b, bool bNegative)
     const BigNumber& w = aLeads ? a : b;
     const BigNumber& o = aLeads ? b : a;
     const bool wNegative = aLeads ? a.negative != 0 : bNegative;
-    BigNumber result;
-    if ((a.negative != 0) == bNegative) {
-        addMagnitudes(result, w, wNegative, o);
-    } else {
-        subtractMagnitudes(result, w, wNegative, o);
-    }
+    BigNumber result = (a.negative != 0) == bNegative ? addMagnitudes(w, wNegative, o)
+                                                       : subtractMagnitudes(w, wNegative, o);
     if (result.negative && !hasNonzeroDigit(result)) {
         result.negative = 0;  // zero is never negative, even untrimmed
     }
@@ -170,12 +160,11 @@ void BigNumber::appendZeros(int count)
     if (count <= 0) {
         return;
     }
-    double* widened = new double[length + count];
-    std::memcpy(widened, digits, sizeof(double) * length);
-    std::memset(widened + length, 0, sizeof(double) * count);
-    delete[] digits;
-    digits = widened;
-    length += count;
+    BigNumber widened = ofLength(length + count, exponent);
+    std::memcpy(widened.digits, digits, sizeof(double) * length);
+    std::memset(widened.digits + length, 0, sizeof(double) * count);
+    widened.negative = negative;
+    exchangeDigits(widened);
 }
 
 void BigNumber::prependZeros(int count)
@@ -183,13 +172,11 @@ void BigNumber::prependZeros(int count)
     if (count <= 0) {
         return;
     }
-    double* widened = new double[length + count];
-    std::memset(widened, 0, sizeof(double) * count);
-    std::memcpy(widened + count, digits, sizeof(double) * length);
-    delete[] digits;
-    digits = widened;
-    length += count;
-    exponent += count;
+    BigNumber widened = ofLength(length + count, exponent + count);
+    std::memset(widened.digits, 0, sizeof(double) * count);
+    std::memcpy(widened.digits + count, digits, sizeof(double) * length);
+    widened.negative = negative;
+    exchangeDigits(widened);
 }
 
 // Replaces the n digits by those of 10^n minus their value: trailing zeros

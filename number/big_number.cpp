@@ -1,8 +1,8 @@
 #include "number/big_number.h"
 
+#include <algorithm>
 #include <cstring>
-
-#include "number/reused_storage.h"
+#include <utility>
 
 namespace {
 
@@ -20,13 +20,6 @@ char* newEmptyText()
     return text;
 }
 
-double* copyDigits(const double* source, int count)
-{
-    double* copy = new double[count];
-    std::memcpy(copy, source, sizeof(double) * count);
-    return copy;
-}
-
 }  // namespace
 
 BigNumber::BigNumber()
@@ -41,13 +34,44 @@ BigNumber::BigNumber(int value)
     assign(value);
 }
 
-BigNumber::BigNumber(const BigNumber& other)
-    : text(newEmptyText()),
-      digits(copyDigits(other.digits, other.length)),
-      length(other.length),
-      negative(other.negative),
-      exponent(other.exponent)
+BigNumber::BigNumber(double* ownedDigits, int length, int exponent)
+    : text(newEmptyText()), digits(ownedDigits), length(length), negative(0), exponent(exponent)
 {
+}
+
+BigNumber BigNumber::ofDigits(double* ownedDigits, int length, int exponent)
+{
+    return BigNumber(ownedDigits, length, exponent);
+}
+
+BigNumber BigNumber::ofLength(int length, int exponent)
+{
+    return BigNumber(new double[length], length, exponent);
+}
+
+BigNumber::BigNumber(const BigNumber& other) : BigNumber(new double[other.length], other.length, other.exponent)
+{
+    std::memcpy(digits, other.digits, sizeof(double) * other.length);
+    negative = other.negative;
+}
+
+BigNumber::BigNumber(BigNumber&& other) : BigNumber()
+{
+    exchangeDigits(other);
+}
+
+BigNumber& BigNumber::operator=(BigNumber&& other) noexcept
+{
+    exchangeDigits(other);
+    return *this;
+}
+
+void BigNumber::exchangeDigits(BigNumber& other) noexcept
+{
+    std::swap(digits, other.digits);
+    std::swap(length, other.length);
+    std::swap(negative, other.negative);
+    std::swap(exponent, other.exponent);
 }
 
 BigNumber& BigNumber::operator=(const BigNumber& other)
@@ -67,12 +91,7 @@ BigNumber::~BigNumber()
 // The rendering buffer stays ours and is stale until the next toText.
 void BigNumber::assign(BigNumber other)
 {
-    double* oldDigits = digits;
-    digits = other.digits;
-    other.digits = oldDigits;
-    length = other.length;
-    negative = other.negative;
-    exponent = other.exponent;
+    exchangeDigits(other);
 }
 
 // Defined for every 32-bit int, the most negative one included: the
@@ -80,16 +99,14 @@ void BigNumber::assign(BigNumber other)
 void BigNumber::assign(int value)
 {
     long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
-    delete[] digits;
-    digits = new double[kIntDigits];
+    BigNumber number = ofLength(kIntDigits, kIntDigits - 1);
     for (int i = kIntDigits - 1; i >= 0; --i) {
-        digits[i] = static_cast<double>(magnitude % 10);
+        number.digits[i] = static_cast<double>(magnitude % 10);
         magnitude /= 10;
     }
-    length = kIntDigits;
-    negative = value < 0 ? 1 : 0;
-    exponent = kIntDigits - 1;
-    trim();
+    number.negative = value < 0 ? 1 : 0;
+    number.trim();
+    exchangeDigits(number);
 }
 
 namespace {
@@ -103,10 +120,7 @@ struct NonzeroDigits {
 
 NonzeroDigits nonzeroDigits(const BigNumber& number)
 {
-    int lead = 0;
-    while (lead < number.length && number.digits[lead] == 0.0) {
-        ++lead;
-    }
+    const int lead = leadingZeroDigits(number);
     int end = number.length;
     while (end > lead && number.digits[end - 1] == 0.0) {
         --end;
@@ -131,15 +145,14 @@ void BigNumber::trim()
 {
     const NonzeroDigits kept = nonzeroDigits(*this);
     const bool zero = kept.lead == length;
-    double* fresh = zero ? new double[1] : copyDigits(digits + kept.lead, kept.end - kept.lead);
-    delete[] digits;
-    digits = fresh;
+    BigNumber trimmed = ofLength(zero ? 1 : kept.end - kept.lead, exponent - kept.lead);
     if (zero) {
-        setZeroForm(*this);
-        return;
+        setZeroForm(trimmed);
+    } else {
+        std::memcpy(trimmed.digits, digits + kept.lead, sizeof(double) * (kept.end - kept.lead));
+        trimmed.negative = negative;
     }
-    length = kept.end - kept.lead;
-    exponent -= kept.lead;
+    exchangeDigits(trimmed);
 }
 
 void trimInPlace(BigNumber& number)
@@ -152,6 +165,36 @@ void trimInPlace(BigNumber& number)
     std::memmove(number.digits, number.digits + kept.lead, sizeof(double) * (kept.end - kept.lead));
     number.length = kept.end - kept.lead;
     number.exponent -= kept.lead;
+}
+
+namespace {
+
+// Leading zero digits a cut drops: all but the last of a zero.
+int droppedZeros(const BigNumber& x)
+{
+    return std::min(leadingZeroDigits(x), x.length - 1);
+}
+
+}  // namespace
+
+BigNumber cutToDigits(const BigNumber& x, int digits)
+{
+    const int lead = droppedZeros(x);
+    const int kept = std::min(x.length - lead, digits);
+    BigNumber cut = BigNumber::ofLength(kept, x.exponent - lead);
+    std::memcpy(cut.digits, x.digits + lead, sizeof(double) * kept);
+    cut.negative = x.negative;
+    trimInPlace(cut);
+    return cut;
+}
+
+BigNumber cutToDigits(BigNumber&& x, int digits)
+{
+    BigNumber cut = std::move(x);
+    const int lead = droppedZeros(cut);
+    cut.length = lead + std::min(cut.length - lead, digits);
+    trimInPlace(cut);
+    return cut;
 }
 
 // Truncates toward zero: only the digits before the point count, so 2.7

@@ -11,6 +11,10 @@
 // operation only reads it (sums and differences, which write their result
 // once and never need a copy). Nothing here reports an error:
 // the commands check sizes first (see result_size.h).
+// Digits of an operand that a product takes in by one multiplyByInt pass: nine
+// digits stay below 10^9, inside the multiplier range of multiplyByInt.
+constexpr int kShortOperandDigits = 9;  // digits
+
 class BigNumber {
 public:
     char* text;       // the last rendering made by toText; owned
@@ -24,7 +28,19 @@ public:
     explicit BigNumber(const char* numberText);  // text accepted by isNumberText, or the program's own
     BigNumber(const BigNumber& other);    // copies the digits, not the rendering
     BigNumber& operator=(const BigNumber& other);  // same as assign
+    // Moves take the digit array instead of copying it; each number keeps its own
+    // rendering buffer, stale until the next toText. The moved-from number is left
+    // zero by the constructor, and holds the target's old value after an assignment.
+    BigNumber(BigNumber&& other);
+    BigNumber& operator=(BigNumber&& other) noexcept;
     virtual ~BigNumber();
+
+    // A number of `length` digits that the caller then sets, not negative, with its
+    // first digit at the power `exponent`: the one way the engine makes a digit array.
+    static BigNumber ofLength(int length, int exponent);
+    // The same around an array of `length` digits from new[], already set (a product
+    // of the transform), which the number owns from then on.
+    static BigNumber ofDigits(double* ownedDigits, int length, int exponent);
 
     void assign(BigNumber other);
     void assign(int value);
@@ -42,7 +58,11 @@ public:
     void prependZeros(int count);
     void tensComplement();
 
-    // Exact products.
+    // Exact products, trimmed. times and multiply are the one way to multiply two
+    // numbers: each picks its method by the shorter operand's length, a multiplyByInt
+    // pass for one of at most kShortOperandDigits digits (the Newton passes multiply
+    // by 2, 0.5 or 7, powers of a short base multiply it in at every one bit), digit
+    // by digit below a measured crossover, else the transform (multiplication.cpp).
     BigNumber times(BigNumber other) const;
     BigNumber& multiply(BigNumber other);
     BigNumber square() const;
@@ -64,7 +84,51 @@ public:
     // Roots, to g_precision.
     BigNumber squareRoot() const;
     BigNumber nthRoot(int n) const;
+
+private:
+    BigNumber(double* ownedDigits, int length, int exponent);
+    void exchangeDigits(BigNumber& other) noexcept;
 };
+
+// Steps of the engine on a number's digit array. A fresh array of a million digits
+// costs about as much to fill the first time (the system hands out its pages one
+// fault at a time) as the product that fills it, so the steps that are about to drop
+// a number's array reuse it instead; the array may then hold more elements than
+// `length`, which is all that counts.
+
+// trim, without a new array: the digits move to the front of their own.
+// The number's array must hold at least one element.
+void trimInPlace(BigNumber& number);
+
+// Whether a trimmed number is zero: trim leaves zero as the one digit 0.
+inline bool isZeroForm(const BigNumber& trimmed)
+{
+    return trimmed.length == 1 && trimmed.digits[0] == 0.0;
+}
+
+// Zero digits in front of the first nonzero one, which only an untrimmed number (a
+// sum) holds; the number's length when no digit is nonzero.
+inline int leadingZeroDigits(const BigNumber& number)
+{
+    int lead = 0;
+    while (lead < number.length && number.digits[lead] == 0.0)
+        ++lead;
+    return lead;
+}
+
+// Power of ten of a number's first nonzero digit, whatever its form; 0 for zero.
+inline long long leadingPower(const BigNumber& number)
+{
+    const int lead = leadingZeroDigits(number);
+    return lead == number.length ? 0 : static_cast<long long>(number.exponent) - lead;
+}
+
+// x cut (toward zero) to its first `digits` significant digits (digits >= 1),
+// trimmed: |x - result| < 10^(1 - digits) |x|. Leading zero digits are not
+// counted. The first form copies only the digits kept; the second cuts x's
+// own array.
+BigNumber cutToDigits(const BigNumber& x, int digits);
+BigNumber cutToDigits(BigNumber&& x, int digits);
 
 bool isNumberText(const char* text);
 
@@ -83,6 +147,6 @@ BigNumber sum(const BigNumber* values, int count);
 BigNumber average(const BigNumber* values, int count);
 BigNumber standardDeviation(const BigNumber* values, int count);
 
-// Built at start-up before g_fft, in that order (engine_globals.cpp).
+// Built at start-up before g_fft, in that order (engine_globals.h).
 extern const BigNumber g_zero;
 extern const BigNumber g_one;

@@ -4,8 +4,6 @@
 
 #include "number/cut_power.h"
 #include "number/newton_start.h"
-#include "number/short_operand.h"
-#include "number/zero_form.h"
 
 namespace {
 
@@ -43,16 +41,16 @@ long long digitCount(unsigned int k)
 BigNumber cutResidual(const BigNumber& m, unsigned int k, const BigNumber& y, long long kept)
 {
     BigNumber power = cutPower(y, k, kept);
-    multiplyBy(power, leadingDigits(m, kept));
+    power.multiply(leadingDigits(m, kept));
     return g_one.minus(power);
 }
 
 // y*r/k to `digits` significant digits and a few more: r and y cut to them.
 BigNumber correctionOf(const BigNumber& y, const BigNumber& r, unsigned int k, long long digits)
 {
-    BigNumber product = productOf(leadingDigits(y, digits + kPassGuard), leadingDigits(r, digits));
+    BigNumber product = leadingDigits(y, digits + kPassGuard).times(leadingDigits(r, digits));
     if (k == 2u) {
-        multiplyBy(product, BigNumber(".5"));
+        product.multiply(BigNumber(".5"));
     } else if (k > 2u) {
         product.assign(product.dividedByInt(static_cast<int>(k)));
     }
@@ -111,7 +109,7 @@ bool isCertified(const BigNumber& m, unsigned int k, const BigNumber& y, long lo
 {
     const long long workingDigits = digits + kCertificateGuard;
     BigNumber residual = cutPower(y, k, workingDigits);
-    multiplyBy(residual, m);
+    residual.multiply(m);
     residual.subtractFromOne();
     return isBelowPowerOfTen(residual, digits + 1);
 }

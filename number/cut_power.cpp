@@ -1,9 +1,5 @@
 #include "number/cut_power.h"
 
-#include <cstring>
-
-#include "number/short_operand.h"
-
 namespace {
 
 unsigned int highestBit(unsigned int n)
@@ -15,41 +11,14 @@ unsigned int highestBit(unsigned int n)
     return bit;
 }
 
-int firstNonzero(const BigNumber& number)
-{
-    int lead = 0;
-    while (lead < number.length && number.digits[lead] == 0.0) {
-        ++lead;
-    }
-    return lead;
-}
-
-// digits[first .. end) as a number whose first digit stands at `exponent`.
-BigNumber digitRun(const BigNumber& number, int first, int end, int exponent)
-{
-    BigNumber run;
-    delete[] run.digits;
-    run.digits = new double[end - first];
-    std::memcpy(run.digits, number.digits + first, sizeof(double) * (end - first));
-    run.length = end - first;
-    run.exponent = exponent;
-    run.negative = number.negative;
-    return run;
-}
-
 }  // namespace
 
 BigNumber leadingDigits(const BigNumber& number, long long count)
 {
-    const int lead = firstNonzero(number);
-    if (count == kAllDigits || number.length - lead <= count) {
+    if (count == kAllDigits || number.length - leadingZeroDigits(number) <= count) {
         return number;
     }
-    int end = static_cast<int>(lead + count);
-    while (number.digits[end - 1] == 0.0) {
-        --end;  // the cut may leave zeros at the end; the first digit is not one
-    }
-    return digitRun(number, lead, end, number.exponent - lead);
+    return cutToDigits(number, static_cast<int>(count));
 }
 
 namespace {
@@ -71,7 +40,7 @@ BigNumber cutPowerOfFactor(const BigNumber& factor, unsigned int n, long long ke
     keepLeadingDigits(power, keptDigits);
     for (;;) {
         if (n & bit) {
-            power.assign(productOf(power, factor));
+            power.multiply(factor);
             keepLeadingDigits(power, keptDigits);
         }
         bit >>= 1;

@@ -1,7 +1,6 @@
 #include "number/division_by_int.h"
 
 #include "number/big_number.h"
-#include "number/zero_form.h"
 
 // Long division, cut (not rounded) kQuotientExtraDigits places after this
 // number's last digit. The remainder is held in 64 bits, so every divisor of

@@ -2,7 +2,6 @@
 
 #include "number/big_number.h"
 #include "number/factor_tree.h"
-#include "number/short_operand.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ BigNumber primePowerProduct(int n)
         if (byBit[bit].empty()) {
             result.assign(result.square());
         } else {
-            result.assign(result.times(productOf(result, productOfFactors(byBit[bit]))));
+            result.assign(result.times(result.times(productOfFactors(byBit[bit]))));
         }
     }
     return result;

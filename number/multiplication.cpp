@@ -1,30 +1,40 @@
 #include "number/big_number.h"
 
 #include "fft/carry.h"
-#include "fft/fft_engine.h"
+#include "fft/schoolbook.h"
+#include "number/engine_globals.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+// Products pick their way by size, the shorter operand deciding:
+//   at most kShortOperandDigits digits: one multiplyByInt pass over the other;
+//   fewer than kDigitByDigitDigits: digit by digit (fft/schoolbook.h);
+//   longer: the transform (g_fft).
 
 namespace {
+
+// Where the transform overtakes the product digit by digit, measured with
+// bench/multiplication_bench (productWayBench, CPU time, digit by digit against
+// the transform): n x n digits, 0.30 us against 0.38 us at 20 digits, 0.38
+// against 0.39 at 24, 0.59 against 0.46 at 32; n x 100 000 digits, 1.19 ms
+// against 1.37 ms at 20, 1.37 against 1.31 at 24, 1.71 against 1.33 at 32.
+constexpr int kDigitByDigitDigits = 24;  // digits of the shorter operand
 
 // Digits in front of a multiplyByInt product: one more than the ten digits
 // of the largest 32-bit magnitude, for the carries.
 constexpr int kIntProductRoom = 11;  // digits
 
-// A product made from the engine's digits, which it takes over without a
-// copy. They are the integer product of two digit arrays of `count` digits
-// together, from its first nonzero digit on; the first of those `count`
-// places stands at the power exponentSum + 1 (the two leading digits
-// multiply to the power exponentSum, and their product may carry one place
-// higher). Only trailing zeros are left for trim, which copies.
+// A product made from an array of the product's digits, which it takes over
+// without a copy. They are the integer product of two digit arrays of `count`
+// digits together, from its first nonzero digit on; the first of those `count`
+// places stands at the power exponentSum + 1 (the two leading digits multiply
+// to the power exponentSum, and their product may carry one place higher).
+// Only trailing zeros are left for trim, which copies.
 BigNumber productFromDigits(double* digits, int length, int count, int exponentSum, bool negative)
 {
-    BigNumber product;
-    delete[] product.digits;
-    product.digits = digits;
-    product.length = length;
-    product.exponent = exponentSum + 1 - (count - length);
+    BigNumber product = BigNumber::ofDigits(digits, length, exponentSum + 1 - (count - length));
     product.negative = negative ? 1 : 0;
     if (digits[length - 1] == 0.0) {
         product.trim();
@@ -32,20 +42,85 @@ BigNumber productFromDigits(double* digits, int length, int count, int exponentS
     return product;
 }
 
-}  // namespace
-
-// Exact: every digit of the product stays; at most length + other.length.
-BigNumber BigNumber::times(BigNumber other) const
+bool isShort(const BigNumber& number)
 {
-    int productLength = 0;
-    double* product = g_fft.convolve(digits, length, other.digits, other.length, productLength);
-    return productFromDigits(product, productLength, length + other.length, exponent + other.exponent,
-                             (negative != 0) != (other.negative != 0));
+    return number.length <= kShortOperandDigits;
 }
 
+// The integer that the digits spell, leading zeros and all: the number is
+// that integer times 10^lastDigitPower.
+int digitsAsInt(const BigNumber& number)
+{
+    int value = 0;
+    for (int i = 0; i < number.length; ++i) {
+        value = value * 10 + static_cast<int>(number.digits[i]);
+    }
+    return value;
+}
+
+int lastDigitPower(const BigNumber& number)
+{
+    return number.exponent - number.length + 1;
+}
+
+// number becomes number x factor, for a short factor. multiplyByInt leaves
+// |number| x (the factor's digits) trimmed and not negative; the factor's power
+// of ten and the sign of the product follow. A zero product keeps the one zero
+// form, as the other ways leave it.
+void scaleByShort(BigNumber& number, const BigNumber& factor)
+{
+    const int negative = (number.negative != 0) != (factor.negative != 0) ? 1 : 0;
+    const int multiplier = digitsAsInt(factor);
+    if (multiplier == 0) {
+        number.assign(g_zero);
+        return;
+    }
+    number.multiplyByInt(multiplier);
+    if (isZeroForm(number)) {
+        return;
+    }
+    number.exponent += lastDigitPower(factor);
+    number.negative = negative;
+}
+
+// a x b for operands of at least kShortOperandDigits + 1 digits: digit by digit
+// or by the transform, as the shorter one's length says.
+BigNumber productOfLong(const BigNumber& a, const BigNumber& b)
+{
+    int productLength = 0;
+    double* product = std::min(a.length, b.length) < kDigitByDigitDigits
+                          ? schoolbookProduct(a.digits, a.length, b.digits, b.length, productLength)
+                          : g_fft.convolve(a.digits, a.length, b.digits, b.length, productLength);
+    return productFromDigits(product, productLength, a.length + b.length, a.exponent + b.exponent,
+                             (a.negative != 0) != (b.negative != 0));
+}
+
+}  // namespace
+
+// Exact: every digit of the product stays; at most length + other.length. A short
+// receiver scales the operand, which is already this product's own copy.
+BigNumber BigNumber::times(BigNumber other) const
+{
+    if (isShort(*this)) {
+        scaleByShort(other, *this);
+        return other;
+    }
+    if (isShort(other)) {
+        BigNumber product(*this);
+        scaleByShort(product, other);
+        return product;
+    }
+    return productOfLong(*this, other);
+}
+
+// A short operand scales this number in place, without a copy of it.
 BigNumber& BigNumber::multiply(BigNumber other)
 {
-    assign(times(other));
+    if (isShort(other)) {
+        scaleByShort(*this, other);
+    } else {
+        assign(times(std::move(other)));
+    }
     return *this;
 }
 
@@ -53,7 +128,8 @@ BigNumber& BigNumber::multiply(BigNumber other)
 BigNumber BigNumber::square() const
 {
     int productLength = 0;
-    double* product = g_fft.convolveSelf(digits, length, productLength);
+    double* product = length < kDigitByDigitDigits ? schoolbookProduct(digits, length, digits, length, productLength)
+                                                 : g_fft.convolveSelf(digits, length, productLength);
     return productFromDigits(product, productLength, 2 * length, 2 * exponent, false);
 }
 
@@ -64,19 +140,15 @@ BigNumber BigNumber::square() const
 BigNumber& BigNumber::multiplyByInt(int factor)
 {
     const int count = length + kIntProductRoom;
-    BigNumber product;
-    delete[] product.digits;
-    double* d = new double[count];
+    BigNumber product = ofLength(count, exponent + kIntProductRoom);
+    double* d = product.digits;
     const double f = std::fabs(static_cast<double>(factor));
     std::fill(d, d + kIntProductRoom, 0.0);
     for (int k = 0; k < length; ++k) {
         d[kIntProductRoom + k] = f * digits[k];
     }
     carryInBase<10>([d, count](int m) -> double& { return d[count - 1 - m]; }, count);
-    product.digits = d;
-    product.length = count;
-    product.exponent = exponent + kIntProductRoom;
     product.trim();
-    assign(product);
+    assign(std::move(product));
     return *this;
 }

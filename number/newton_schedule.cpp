@@ -1,7 +1,6 @@
 #include "number/newton_schedule.h"
 
 #include "number/cut_power.h"
-#include "number/short_operand.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ BigNumber residualFromPower(const BigNumber& operand, const BigNumber& estimate,
                             long long digits)
 {
     BigNumber residual = cutPower(estimate, order, digits);
-    multiplyBy(residual, operand);
+    residual.multiply(operand);
     residual.subtractFromOne();
     return residual;
 }

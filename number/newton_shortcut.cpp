@@ -6,7 +6,6 @@
 #include "number/close_inverse_root.h"
 #include "number/newton_schedule.h"
 #include "number/newton_start.h"
-#include "number/zero_form.h"
 
 // Why the digits are the schedule's. Let T = x^(-1/k) (the sign of x for an
 // odd k), P the schedule's target and E the power of ten of T's first digit.

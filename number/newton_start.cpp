@@ -41,15 +41,11 @@ double leadingMantissa(const BigNumber& trimmed)
 // and sign; digits beyond the double's own come out as zeros.
 BigNumber tenDigitEstimate(double value, int exponent, int negative)
 {
-    BigNumber estimate;
-    delete[] estimate.digits;
-    estimate.digits = new double[kEstimateDigits];
+    BigNumber estimate = BigNumber::ofLength(kEstimateDigits, exponent);
     for (int i = 0; i < kEstimateDigits; ++i) {
         estimate.digits[i] = std::floor(std::fmod(value, 10.0));
         value *= 10.0;
     }
-    estimate.length = kEstimateDigits;
-    estimate.exponent = exponent;
     estimate.negative = negative;
     return estimate;
 }

@@ -2,7 +2,6 @@
 
 #include "number/newton_schedule.h"
 #include "number/settings.h"
-#include "number/short_operand.h"
 #include "number/unit_steps.h"
 
 namespace {
@@ -35,7 +34,7 @@ long long stepFactorPrecision(long long targetDigits)
 NewtonStep::NewtonStep(int k, bool isSquareRoot, long long targetDigits)
     : order(k),
       c(factorFor(k, isSquareRoot, targetDigits)),
-      excess(productOf(c, BigNumber(k)).minus(g_one)),
+      excess(c.times(BigNumber(k)).minus(g_one)),
       dividesByOrder(c.length > kShortOperandDigits && k <= kLargestDivisor && excess.length <= kShortOperandDigits)
 {
 }
@@ -50,7 +49,7 @@ BigNumber NewtonStep::next(const BigNumber& y, const BigNumber& r) const
 BigNumber NewtonStep::factorTimes(const BigNumber& r) const
 {
     if (dividesByOrder) {
-        return r.plus(productOf(r, excess)).dividedByInt(order);
+        return r.plus(r.times(excess)).dividedByInt(order);
     }
-    return productOf(c, r);
+    return c.times(r);
 }

@@ -147,16 +147,14 @@ bool isNumberText(const char* text)
 // "e" part. Leading zeros are skipped as they are read, lowering that power
 // by one each, so the power is only formed once it is known to fit; trim then
 // drops trailing zeros and makes a text without a nonzero digit zero.
-BigNumber::BigNumber(const char* numberText) : BigNumber()
+BigNumber::BigNumber(const char* numberText)
+    : BigNumber(new double[std::strlen(numberText) + 1], 0, 0)
 {
     const char* c = numberText;
     if (*c == '-') {
         negative = 1;
         ++c;
     }
-    delete[] digits;
-    digits = new double[std::strlen(c) + 1];
-    length = 0;
     long long digitsRead = 0;
     long long power = 0;  // of the first digit read
     bool seenPoint = false;

@@ -3,9 +3,7 @@
 #include "number/newton_shortcut.h"
 #include "number/newton_start.h"
 #include "number/settings.h"
-#include "number/short_operand.h"
 #include "number/unit_steps.h"
-#include "number/zero_form.h"
 
 // For a != 0 with n digits and exponent e, and P = g + n + |e| + 1 for the
 // precision g asked for:
@@ -46,7 +44,7 @@ BigNumber BigNumber::reciprocal() const
 // Not cut: the product keeps every digit of this number and of the reciprocal.
 BigNumber BigNumber::dividedBy(BigNumber other) const
 {
-    return productOf(*this, other.reciprocal());
+    return times(other.reciprocal());
 }
 
 BigNumber& BigNumber::divide(BigNumber other)

@@ -5,7 +5,6 @@
 #include "number/division_by_int.h"
 #include "number/newton_schedule.h"
 #include "number/settings.h"
-#include "number/zero_form.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "number/newton_start.h"
 #include "number/newton_step.h"
 #include "number/settings.h"
-#include "number/short_operand.h"
-#include "number/zero_form.h"
 
 // For x != 0 with L digits and exponent e, order k = |n| >= 2 and
 // P = g + L + |e| + 1, the inverse-root iteration stops with
@@ -52,7 +50,7 @@ NewtonResult rootThrough(const BigNumber& operand, int order, InverseRoot invers
         x.negative = 0;
     }
     const NewtonResult y = inverseRoot(x, k, order == 2);
-    const BigNumber root = productOf(x, y.value.integerPower(k - 1));
+    const BigNumber root = x.times(y.value.integerPower(k - 1));
     return {order < 0 ? reciprocalOf(root) : root, y.residuals, y.recomputedResiduals};
 }
 

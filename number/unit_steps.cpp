@@ -1,5 +1,7 @@
 #include "number/unit_steps.h"
 
+#include <utility>
+
 namespace {
 
 // 0 < v < 2 in the trimmed form that subtractFromOne's digit steps read:
@@ -16,14 +18,12 @@ bool isBetweenZeroAndTwo(const BigNumber& v)
 // taken away; the value is then read from the first digit left.
 void dropLeadingDigits(BigNumber& number, int count)
 {
-    double* kept = new double[number.length - count];
+    BigNumber kept = BigNumber::ofLength(number.length - count, number.exponent - count);
     for (int i = count; i < number.length; ++i) {
-        kept[i - count] = number.digits[i];
+        kept.digits[i - count] = number.digits[i];
     }
-    delete[] number.digits;
-    number.digits = kept;
-    number.length -= count;
-    number.exponent -= count;
+    kept.negative = number.negative;
+    number = std::move(kept);
 }
 
 int firstNonzeroAfter(const BigNumber& number, int start)
@@ -44,17 +44,6 @@ int lastNonzero(const BigNumber& number)
     return i;
 }
 
-// A new number of `length` digits, not negative, with the given first power.
-BigNumber withDigits(int length, int exponent)
-{
-    BigNumber number;
-    delete[] number.digits;
-    number.digits = new double[length];
-    number.length = length;
-    number.exponent = exponent;
-    return number;
-}
-
 // 1 - |v| for 0 < |v| < 1, read from v's digits (the first nonzero, zeros at
 // the end ignored), in one array of the result's own size: a 9 for every
 // place between the point and v's first digit, then 9 - d for each digit of
@@ -68,7 +57,7 @@ BigNumber complementBelowOne(const BigNumber& v)
     while (nines == 0 && zeros < last && v.digits[zeros] == 9.0) {
         ++zeros;
     }
-    BigNumber complement = withDigits(nines + last + 1 - zeros, -1 - zeros);
+    BigNumber complement = BigNumber::ofLength(nines + last + 1 - zeros, -1 - zeros);
     double* out = complement.digits;
     for (int i = 0; i < nines; ++i) {
         *out++ = 9.0;
@@ -86,7 +75,7 @@ BigNumber oneAbove(const BigNumber& v)
 {
     const int last = lastNonzero(v);
     const int zeros = -v.exponent - 1;
-    BigNumber sum = withDigits(1 + zeros + last + 1, 0);
+    BigNumber sum = BigNumber::ofLength(1 + zeros + last + 1, 0);
     sum.digits[0] = 1.0;
     for (int i = 1; i <= zeros; ++i) {
         sum.digits[i] = 0.0;

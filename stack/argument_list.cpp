@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "datawindow/data_window.h"
-#include "generators/digit_array.h"
 #include "number/result_size.h"
 #include "resources/resource_ids.h"
 #include "stack/operand_checks.h"
@@ -20,7 +18,7 @@ long long digitsOf(const BigNumber* numbers, int count)
 
 ArgumentList::ArgumentList(WindowHandle mainDialog)
     : arguments(new BigNumber[1]), count(0), mainDialog(mainDialog), dataDialog(nullptr), dataWindow(nullptr),
-      dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits), argumentEdited(false)
+      dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits), argumentEdited(false), dataListDigits(0)
 {
 }
 
@@ -55,9 +53,9 @@ void ArgumentList::growWith(BigNumber* values, int valueCount)
 {
     BigNumber* grown = new BigNumber[count + valueCount];
     for (int i = 0; i < count; ++i)
-        handOver(grown[i], std::move(arguments[i]));
+        grown[i] = std::move(arguments[i]);
     for (int i = 0; i < valueCount; ++i)
-        handOver(grown[count + i], std::move(values[i]));
+        grown[count + i] = std::move(values[i]);
     delete[] arguments;
     arguments = grown;
     count += valueCount;
@@ -77,20 +75,16 @@ void ArgumentList::replaceTop(int taken, BigNumber result)
     change.lastArgument = std::move(shownBefore);
     for (int i = count - 1; i >= count - taken; --i)
         deleteListRow(mainDialog, IDC_ARGUMENT_LIST, i);
-    handOver(arguments[count - taken], std::move(result));
+    arguments[count - taken] = std::move(result);
     count -= taken - 1;
     appendListRow(mainDialog, IDC_ARGUMENT_LIST, row);
     setFieldText(mainDialog, IDC_LAST_ARGUMENT, row);
     recordChange(std::move(change));
 }
 
-// The data list is counted while the Data window is open; it starts empty each time.
 long long ArgumentList::heldDigits() const
 {
-    long long held = digitsOf(arguments, count);
-    if (dataWindow)
-        held += digitsOf(dataWindow->values, dataWindow->valueCount);
-    return held;
+    return digitsOf(arguments, count) + dataListDigits;
 }
 
 // What the undo history keeps counts against the budget too.

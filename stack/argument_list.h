@@ -28,6 +28,7 @@ public:
     long long maxHeldDigits;  // digits the stack and the data list may hold together: kMaxHeldDigits
     UndoHistory history;      // the changes of the stack "Undo" takes back and "Redo" does again
     bool argumentEdited;      // the "Argument" field's text has changed since it was last entered
+    long long dataListDigits;  // digits the Data window's list holds: its controller keeps the count
 
     explicit ArgumentList(WindowHandle mainDialog);
     virtual ~ArgumentList();

@@ -1,10 +1,10 @@
 // "Copy Number" and "Paste Number": whole numbers to and from the clipboard, without
 // passing through an edit field, which takes long numbers slowly.
+#include <utility>
 #include <cstring>
 #include <memory>
 #include <string>
 
-#include "generators/digit_array.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 #include "stack/pasted_number.h"
@@ -27,7 +27,7 @@ void ArgumentList::pasteNumber()
     if (isNumberText(text.c_str())) {
         BigNumber pasted(text.c_str());
         if (!refusesToHold(pasted.length))
-            push(released(pasted));
+            push(std::move(pasted));
     } else {
         showError(mainDialog, "Invalid Number");
     }

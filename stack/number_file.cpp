@@ -6,7 +6,6 @@
 #include <fstream>
 #include <utility>
 
-#include "generators/digit_array.h"
 #include "number/result_size.h"
 #include "stack/file_services.h"
 #include "stack/operand_checks.h"
@@ -55,7 +54,7 @@ NumberFileContents readWhole(std::deque<BigNumber>& read)
     contents.count = static_cast<int>(read.size());
     contents.numbers.reset(new BigNumber[read.size()]);
     for (int i = 0; i < contents.count; ++i)
-        handOver(contents.numbers[i], std::move(read[static_cast<std::size_t>(i)]));
+        contents.numbers[i] = std::move(read[static_cast<std::size_t>(i)]);
     return contents;
 }
 

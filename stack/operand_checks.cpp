@@ -1,7 +1,6 @@
 #include "stack/operand_checks.h"
 
 #include "number/result_size.h"
-#include "number/zero_form.h"
 
 namespace {
 

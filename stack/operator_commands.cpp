@@ -1,6 +1,7 @@
 // The ten operator buttons. Each takes its operands from the top of the stack, puts
 // the result in their place, and shows it in "Last Argument".
-#include "generators/digit_array.h"
+#include <utility>
+
 #include "stack/argument_list.h"
 #include "stack/operand_checks.h"
 
@@ -72,7 +73,7 @@ void applyToTopTwo(ArgumentList& list, const BinaryOperator& op)
         BigNumber result = op.work(arguments[count - 2], arguments[count - 1]);
         if (op.cleansDigitRuns)
             result.roundDigitRuns(kDigitRunLimit);
-        list.replaceTop(2, released(result));
+        list.replaceTop(2, std::move(result));
     }
     showArrowCursor();
 }
@@ -91,7 +92,7 @@ void applyToTop(ArgumentList& list, const UnaryOperator& op)
         BigNumber result = op.work(arguments[count - 1]);
         if (op.cleansDigitRuns)
             result.roundDigitRuns(kDigitRunLimit);
-        list.replaceTop(1, released(result));
+        list.replaceTop(1, std::move(result));
     }
     showArrowCursor();
 }

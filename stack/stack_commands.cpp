@@ -2,7 +2,6 @@
 #include <utility>
 #include <vector>
 
-#include "generators/digit_array.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 
@@ -15,7 +14,7 @@ void ArgumentList::enterArgument()
     if (isNumberText(text.data())) {
         BigNumber typed(text.data());
         if (!refusesToHold(typed.length)) {
-            push(released(typed));
+            push(std::move(typed));
             argumentEdited = false;
         }
     } else {

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "generators/digit_array.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 
@@ -31,11 +30,11 @@ void exchangeTop(ArgumentList& list, StackChange& change)
         throw;
     }
     for (int i = 0; i < kept; ++i)
-        handOver(rebuilt[i], std::move(list.arguments[i]));
+        rebuilt[i] = std::move(list.arguments[i]);
     for (int i = 0; i < change.added; ++i)
-        handOver(removed[static_cast<size_t>(i)], std::move(list.arguments[kept + i]));
+        removed[static_cast<size_t>(i)] = std::move(list.arguments[kept + i]);
     for (int i = 0; i < restored; ++i)
-        handOver(rebuilt[kept + i], std::move(change.taken[static_cast<size_t>(i)]));
+        rebuilt[kept + i] = std::move(change.taken[static_cast<size_t>(i)]);
     delete[] list.arguments;
     list.arguments = rebuilt;
     list.count = kept + restored;
@@ -92,7 +91,7 @@ StackChange ArgumentList::changeTakingTop(int taken)
     StackChange change;
     change.taken.resize(static_cast<size_t>(taken));
     for (int i = 0; i < taken; ++i)
-        handOver(change.taken[static_cast<size_t>(i)], std::move(arguments[count - taken + i]));
+        change.taken[static_cast<size_t>(i)] = std::move(arguments[count - taken + i]);
     return change;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "generators/digit_array.h"
 
 namespace {
 
@@ -21,9 +20,9 @@ void join(StackChange& earlier, StackChange&& later)
     if (beneath > 0) {
         std::vector<BigNumber> taken(static_cast<size_t>(beneath) + earlier.taken.size());
         for (size_t i = 0; i < static_cast<size_t>(beneath); ++i)
-            handOver(taken[i], std::move(later.taken[i]));
+            taken[i] = std::move(later.taken[i]);
         for (size_t i = 0; i < earlier.taken.size(); ++i)
-            handOver(taken[static_cast<size_t>(beneath) + i], std::move(earlier.taken[i]));
+            taken[static_cast<size_t>(beneath) + i] = std::move(earlier.taken[i]);
         earlier.taken = std::move(taken);
     }
     earlier.added += later.added - fromEarlier;

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "generators/digit_array.h"
 #include "number/settings.h"
 #include "reference.h"
 
@@ -89,18 +88,18 @@ TEST_F(DigitArrayTest, TrimInPlaceGivesTheTrimmedForm)
     }
 }
 
-TEST_F(DigitArrayTest, ReleasedAndHandOverMoveTheDigits)
+TEST_F(DigitArrayTest, MovesTakeTheDigitArray)
 {
     BigNumber number("-12.5");
     const double* array = number.digits;
-    BigNumber value = released(number);
+    BigNumber value = std::move(number);
     EXPECT_EQ(value.digits, array);  // the same array, not a copy
     EXPECT_STREQ(value.toText(), "-12.5");
     EXPECT_TRUE(isTrimmed(number));
     EXPECT_STREQ(number.toText(), "0");
 
     BigNumber target(7);
-    handOver(target, std::move(value));
+    target = std::move(value);
     EXPECT_STREQ(target.toText(), "-12.5");
     EXPECT_STREQ(value.toText(), "7");
 }

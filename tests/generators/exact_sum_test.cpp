@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "generators/exact_sum.h"
+#include "number/exact_sum.h"
 #include "reference.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "generators/newton_digits.h"
+#include "number/newton_relative_digits.h"
 #include "reference.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "generators/fixed_point.h"
 #include "number/big_number.h"
+#include "support/gmp_integer.h"
 
 // Sets x, of the precision it was made with, to a constant.
 using MpfrConstant = std::function<void(mpfr_ptr x)>;
@@ -26,14 +27,6 @@ inline void mpfrE(mpfr_ptr x)
     mpfr_exp(x, x, MPFR_RNDN);
 }
 
-// An owned GMP integer.
-struct Integer {
-    mpz_t value;
-    Integer() { mpz_init(value); }
-    ~Integer() { mpz_clear(value); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-};
 
 // An owned GMP rational.
 struct Rational {

@@ -1,11 +1,7 @@
 #include "decimal_reference.h"
 
-#include <cstdlib>
-#include <iostream>
-
 namespace {
 
-constexpr unsigned long long kDefaultSeed = 20240611;
 constexpr size_t kShownDigits = 60;  // digits a failure message prints
 
 }  // namespace
@@ -82,29 +78,6 @@ Decimal valueOf(const mpz_t integer, long long scale)
     size_t last = digits.find_last_not_of('0');
     long long exponent = scale + static_cast<long long>(digits.size()) - 1;
     return Decimal{mpz_sgn(integer) < 0, digits.substr(0, last + 1), exponent};
-}
-
-std::mt19937_64& testRandom()
-{
-    static std::mt19937_64 random = [] {
-        const char* text = std::getenv("SORVEX_TEST_SEED");
-        unsigned long long seed = text ? std::strtoull(text, nullptr, 10) : kDefaultSeed;
-        std::cout << "random seed " << seed << " (set SORVEX_TEST_SEED to change)\n";
-        return std::mt19937_64(seed);
-    }();
-    return random;
-}
-
-std::string randomDigits(int count)
-{
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::uniform_int_distribution<int> nonzero(1, 9);
-    std::string digits(count, '0');
-    for (int i = 0; i < count; ++i) {
-        bool end = i == 0 || i == count - 1;
-        digits[i] = static_cast<char>('0' + (end ? nonzero(testRandom()) : digit(testRandom())));
-    }
-    return digits;
 }
 
 BigNumber randomNumber(int count, int exponent)

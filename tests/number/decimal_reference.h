@@ -7,10 +7,11 @@
 #include <gmp.h>
 
 #include <ostream>
-#include <random>
 #include <string>
 
 #include "number/big_number.h"
+#include "support/gmp_integer.h"
+#include "support/random_source.h"
 
 // A value as sign, digits without leading or trailing zeros, and the power of
 // ten of the first digit; zero is digits "0", exponent 0, not negative.
@@ -34,15 +35,6 @@ BigNumber numberOf(const std::string& digits, int exponent, bool negative = fals
 // The digit characters of a number's first `length` digits, as they are stored.
 std::string storedDigits(const BigNumber& number);
 
-// An owned GMP integer.
-struct Integer {
-    mpz_t value;
-    Integer() { mpz_init(value); }
-    ~Integer() { mpz_clear(value); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-};
-
 // out = value of number / 10^scale, an integer; scale must not exceed the
 // power of the number's last digit.
 void scaledInteger(const BigNumber& number, long long scale, mpz_t out);
@@ -55,13 +47,6 @@ long long lastPower(const BigNumber& number);
 
 // a x b, exact, worked out by GMP.
 Decimal referenceProduct(const BigNumber& a, const BigNumber& b);
-
-// The random source of every randomized test: seeded from SORVEX_TEST_SEED
-// when set, else from a fixed seed, so a failure repeats.
-std::mt19937_64& testRandom();
-
-// `count` random digits, the first and the last nonzero.
-std::string randomDigits(int count);
 
 // A random trimmed number of `count` digits, random sign, first digit at `exponent`.
 BigNumber randomNumber(int count, int exponent);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "decimal_reference.h"
-#include "fft/fft_engine.h"
 #include "number/big_number.h"
+#include "number/engine_globals.h"
 
 namespace {
 
@@ -151,6 +151,25 @@ TEST(Multiplication, RandomOperandsAgreeWithGmp)
         expectExactProduct(a, b);
         expectExactSquare(a);
     }
+}
+
+// With a rounding margin no result can meet, the program's engine remakes every
+// product by its exact path, and a product of numbers is still exact.
+TEST(Multiplication, ProductsThroughTheExactPathAreExact)
+{
+    g_fft.roundingMargin = -1.0;
+    const long long before = g_fft.exactFallbacks;
+    BigNumber a = randomNumber(4000, 3);
+    BigNumber b = randomNumber(3000, -9);
+    Integer x;
+    Integer y;
+    scaledInteger(a, lastPower(a), x.value);
+    scaledInteger(b, lastPower(b), y.value);
+    mpz_mul(x.value, x.value, y.value);
+    const Decimal product = valueOf(a.times(b));
+    g_fft.roundingMargin = kRoundingMargin;
+    EXPECT_EQ(product, valueOf(x.value, lastPower(a) + lastPower(b)));
+    EXPECT_GT(g_fft.exactFallbacks, before);
 }
 
 TEST(Multiplication, LongOperandsAgreeWithGmp)

@@ -1,5 +1,5 @@
-// Products with a short operand, taken by one multiplyByInt pass: the same
-// value and the same stored form as times gives, against GMP.
+// Products with a short operand, taken by one multiplyByInt pass: the value
+// and the trimmed form GMP's product has, whichever side the short operand is on.
 
 #include <gtest/gtest.h>
 
@@ -7,24 +7,22 @@
 
 #include "decimal_reference.h"
 #include "number/big_number.h"
-#include "number/short_operand.h"
 
 namespace {
 
-// Both forms against GMP, stored as times stores them: trimmed, the zero form
+// Both forms against GMP, stored as every product is: trimmed, the zero form
 // for zero, never a negative zero.
 void expectProductOf(const BigNumber& a, const BigNumber& b)
 {
     const Decimal expected = referenceProduct(a, b);
-    const BigNumber product = productOf(a, b);
+    const BigNumber product = a.times(b);
     BigNumber inPlace(a);
-    multiplyBy(inPlace, b);
-    const BigNumber viaTimes = a.times(b);
+    inPlace.multiply(b);
     for (const BigNumber* result : {&product, static_cast<const BigNumber*>(&inPlace)}) {
         EXPECT_EQ(valueOf(*result), expected);
-        EXPECT_EQ(storedDigits(*result), storedDigits(viaTimes));
-        EXPECT_EQ(result->exponent, viaTimes.exponent);
-        EXPECT_EQ(result->negative, viaTimes.negative);
+        EXPECT_EQ(storedDigits(*result), expected.digits);
+        EXPECT_EQ(result->exponent, expected.exponent);
+        EXPECT_EQ(result->negative != 0, expected.negative);
     }
 }
 

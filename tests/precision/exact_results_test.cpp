@@ -19,9 +19,9 @@ TEST(ExactResults, PowersMatchGmp)
         const int n = randomInt(0, 3) == 0 ? randomInt(100, 2000) : randomInt(0, 40);
         SCOPED_TRACE(plainText(base) + " ^ " + std::to_string(n));
         Integer power;
-        const long long scale = setInteger(power.get(), base);
-        mpz_pow_ui(power.get(), power.get(), static_cast<unsigned long>(n));
-        EXPECT_EQ(plainText(base.integerPower(n)), plainText(power.get(), scale * n));
+        const long long scale = setInteger(power.value, base);
+        mpz_pow_ui(power.value, power.value, static_cast<unsigned long>(n));
+        EXPECT_EQ(plainText(base.integerPower(n)), plainText(power.value, scale * n));
     }
 }
 
@@ -44,17 +44,17 @@ TEST(ExactResults, ShortAndUntrimmedBasesMatchGmp)
         const BigNumber base = untrimmed(row.digits, row.exponent, row.negative);
         SCOPED_TRACE(plainText(base) + " ^ " + std::to_string(row.n));
         Integer power;
-        const long long scale = setInteger(power.get(), base);
-        mpz_pow_ui(power.get(), power.get(), static_cast<unsigned long>(row.n));
-        EXPECT_EQ(plainText(base.integerPower(row.n)), plainText(power.get(), scale * row.n));
+        const long long scale = setInteger(power.value, base);
+        mpz_pow_ui(power.value, power.value, static_cast<unsigned long>(row.n));
+        EXPECT_EQ(plainText(base.integerPower(row.n)), plainText(power.value, scale * row.n));
     }
 }
 
 TEST(ExactResults, LongPowerMatchesGmp)
 {
     Integer power;
-    mpz_ui_pow_ui(power.get(), 3, 20000);
-    EXPECT_EQ(plainText(decimal("3").integerPower(20000)), plainText(power.get()));
+    mpz_ui_pow_ui(power.value, 3, 20000);
+    EXPECT_EQ(plainText(decimal("3").integerPower(20000)), plainText(power.value));
 }
 
 // n! is built from the primes up to n, packed into words below 2^31, with a
@@ -66,8 +66,8 @@ TEST(ExactResults, FactorialsMatchGmp)
     for (const int n : {2, 3, 4, 10, 18, 34, 63, 64, 65, 66, 127, 128, 129, 130, 258, 1000, 4097, 46349, 60013}) {
         SCOPED_TRACE(n);
         Integer factorial;
-        mpz_fac_ui(factorial.get(), static_cast<unsigned long>(n));
-        EXPECT_EQ(plainText(BigNumber(n).factorial()), plainText(factorial.get()));
+        mpz_fac_ui(factorial.value, static_cast<unsigned long>(n));
+        EXPECT_EQ(plainText(BigNumber(n).factorial()), plainText(factorial.value));
     }
 }
 
@@ -75,11 +75,11 @@ TEST(ExactResults, FactorialsMatchGmp)
 std::string gmpRangeProduct(long long a, long long b)
 {
     Integer product;
-    mpz_set_ui(product.get(), 1);
+    mpz_set_ui(product.value, 1);
     for (long long factor = a + 1; factor <= b; ++factor) {
-        mpz_mul_si(product.get(), product.get(), static_cast<long>(factor));
+        mpz_mul_si(product.value, product.value, static_cast<long>(factor));
     }
-    return plainText(product.get());
+    return plainText(product.value);
 }
 
 // Ranges near the top of the int range have midpoints that a + b would

@@ -37,12 +37,21 @@ int randomPrecision(const Limits& limits)
     return randomInt(0, limits.maxPrecision);
 }
 
-// Small exponents mostly, large ones in a third of the cases, either sign.
+// Short operands mostly, long ones or lengths next to a boundary of the engine in a
+// quarter of the cases each; uniform digits or long runs of 0 and 9 half the time
+// each; small exponents mostly, large ones in a third of the cases, either sign.
 BigNumber randomOperandWithin(const Limits& limits)
 {
-    const int length = randomInt(0, 3) == 0 ? randomInt(1, limits.maxLength) : randomInt(1, 20);
+    const int roll = randomInt(0, 3);
+    const int length = roll == 0   ? randomInt(1, limits.maxLength)
+                       : roll == 1 ? lengthNearBoundary(limits.maxLength)
+                                   : randomInt(1, 20);
     const int reach = randomInt(0, 2) == 0 ? limits.maxExponent : 20;
-    return randomOperand(length, randomInt(-reach, reach), randomInt(0, 1) == 1);
+    const int exponent = randomInt(-reach, reach);
+    const bool negative = randomInt(0, 1) == 1;
+    if (randomInt(0, 1) == 0)
+        return untrimmed(runDigits(length), exponent, negative);
+    return randomOperand(length, exponent, negative);
 }
 
 // The digits the iteration's bound promises for an operand: P - 3.

@@ -288,24 +288,24 @@ TEST(NewtonResidual, CutPowersStayWithinTheirBound)
         const BigNumber cut = cutPower(base, n, kept);
         EXPECT_LE(cut.length, kept);
         Integer power;
-        const long long powerScale = setInteger(power.get(), base) * n;
-        mpz_pow_ui(power.get(), power.get(), n);
+        const long long powerScale = setInteger(power.value, base) * n;
+        mpz_pow_ui(power.value, power.value, n);
         Integer cutValue;
-        const long long cutScale = setInteger(cutValue.get(), cut);
-        EXPECT_EQ(mpz_sgn(cutValue.get()), mpz_sgn(power.get()));
+        const long long cutScale = setInteger(cutValue.value, cut);
+        EXPECT_EQ(mpz_sgn(cutValue.value), mpz_sgn(power.value));
         const long long unit = powerScale < cutScale ? powerScale : cutScale;
         Integer exact;
         Integer approximate;
-        magnitudeInUnits(exact.get(), power.get(), powerScale, unit);
-        magnitudeInUnits(approximate.get(), cutValue.get(), cutScale, unit);
-        EXPECT_LE(mpz_cmp(approximate.get(), exact.get()), 0);
+        magnitudeInUnits(exact.value, power.value, powerScale, unit);
+        magnitudeInUnits(approximate.value, cutValue.value, cutScale, unit);
+        EXPECT_LE(mpz_cmp(approximate.value, exact.value), 0);
         // 10^(kept-1) (|b^n| - |cut|) <= 3n |b^n|
         Integer loss;
-        mpz_sub(loss.get(), exact.get(), approximate.get());
+        mpz_sub(loss.value, exact.value, approximate.value);
         Integer scaledLoss;
-        magnitudeInUnits(scaledLoss.get(), loss.get(), kept - 1, 0);
-        mpz_mul_ui(exact.get(), exact.get(), 3UL * n);
-        EXPECT_LE(mpz_cmp(scaledLoss.get(), exact.get()), 0);
+        magnitudeInUnits(scaledLoss.value, loss.value, kept - 1, 0);
+        mpz_mul_ui(exact.value, exact.value, 3UL * n);
+        EXPECT_LE(mpz_cmp(scaledLoss.value, exact.value), 0);
     }
 }
 

@@ -107,8 +107,8 @@ TEST(NewtonShortcut, RandomOperandsGiveTheSchedulesDigits)
 std::string powerText(unsigned long base, unsigned long exponent)
 {
     Integer power;
-    mpz_ui_pow_ui(power.get(), base, exponent);
-    return plainText(power.get());
+    mpz_ui_pow_ui(power.value, base, exponent);
+    return plainText(power.value);
 }
 
 // 1/2^m = 5^m 10^-m and 1/5^m = 2^m 10^-m end after a known digit count L;
@@ -124,10 +124,10 @@ TEST(NewtonShortcut, TerminatingReciprocalsAtTheTarget)
     for (const auto& shape : shapes) {
         Integer divisor;
         Integer fives;
-        mpz_ui_pow_ui(divisor.get(), 2, shape.twos);
-        mpz_ui_pow_ui(fives.get(), 5, shape.fives);
-        mpz_mul(divisor.get(), divisor.get(), fives.get());
-        const BigNumber a = decimal(plainText(divisor.get()));
+        mpz_ui_pow_ui(divisor.value, 2, shape.twos);
+        mpz_ui_pow_ui(fives.value, 5, shape.fives);
+        mpz_mul(divisor.value, divisor.value, fives.value);
+        const BigNumber a = decimal(plainText(divisor.value));
         const unsigned long larger = shape.twos > shape.fives ? shape.twos : shape.fives;
         const int quotientDigits = static_cast<int>(
             powerText(shape.twos > shape.fives ? 5 : 2, larger - (shape.twos > shape.fives ? shape.fives : shape.twos))
@@ -137,7 +137,7 @@ TEST(NewtonShortcut, TerminatingReciprocalsAtTheTarget)
             const int precision = quotientDigits + shift - 2 * a.length;
             if (precision >= 0) {
                 cases.push_back({a, kReciprocal, precision});
-                cases.push_back({decimal("-" + plainText(divisor.get()) + "e-37"), kReciprocal, precision});
+                cases.push_back({decimal("-" + plainText(divisor.value) + "e-37"), kReciprocal, precision});
             }
         }
         cases.push_back({a, kReciprocal, 0});

@@ -1,6 +1,5 @@
 #include "precision_support.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "number/settings.h"
@@ -135,20 +134,6 @@ std::string plainText(const mpz_t integer, long long scale)
         part.pop_back();
     }
     return sign + whole + (part.empty() ? "" : "." + part);
-}
-
-std::mt19937_64& testRandom()
-{
-    static std::mt19937_64 source([] {
-        const char* seed = std::getenv("SORVEX_TEST_SEED");
-        return seed ? std::strtoull(seed, nullptr, 10) : 20261215ULL;
-    }());
-    return source;
-}
-
-int randomInt(int low, int high)
-{
-    return std::uniform_int_distribution<int>(low, high)(testRandom());
 }
 
 BigNumber randomOperand(int length, int exponent, bool negative)

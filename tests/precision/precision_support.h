@@ -2,16 +2,17 @@
 
 // Helpers for the precision tests: numbers written and read straight from
 // their fields (never through the code under test), MPFR and GMP references,
-// the settings a test runs at, and the seeded random source.
+// the settings a test runs at; the seeded random source is the support library's.
 
 #include <gmp.h>
 #include <mpfr.h>
 
-#include <random>
 #include <string>
 
 #include "number/big_number.h"
 #include "precision/precision_scope.h"
+#include "support/gmp_integer.h"
+#include "support/random_source.h"
 
 // A number from "[-]digits[.digits][e[-]exponent]", built field by field and
 // trimmed. Negative exponents are allowed, unlike in typed text.
@@ -49,18 +50,6 @@ void setReal(mpfr_ptr out, const BigNumber& number);
 // Whether |computed - exact| <= 10^-digits * |exact| (both nonzero or both zero).
 bool withinRelative(const BigNumber& computed, mpfr_ptr exact, int digits);
 
-// An owned GMP integer.
-class Integer {
-public:
-    Integer() { mpz_init(value); }
-    ~Integer() { mpz_clear(value); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    mpz_ptr get() { return value; }
-
-private:
-    mpz_t value;
-};
 
 // The integer spelled by a number's digits, with its sign, and the power of
 // ten of its last digit: value = integer x 10^scale.
@@ -69,11 +58,6 @@ long long setInteger(mpz_ptr out, const BigNumber& number);
 // The decimal digits of a GMP integer times 10^scale, as a trimmed number's
 // value would be written by plainText.
 std::string plainText(const mpz_t integer, long long scale = 0);
-
-// The random source of the randomized tests: seeded from SORVEX_TEST_SEED
-// when set, else from a fixed seed, so that a failure repeats.
-std::mt19937_64& testRandom();
-int randomInt(int low, int high);  // inclusive
 
 // A random number of `length` digits (first and last nonzero), exponent and sign.
 BigNumber randomOperand(int length, int exponent, bool negative);

@@ -2,8 +2,8 @@
 // the grown stack without a copy, and a push that runs out of memory changes nothing.
 #include <new>
 #include <string>
+#include <utility>
 
-#include "generators/digit_array.h"
 #include "precision/allocation_probe.h"
 #include "stack/stack_test_fixture.h"
 
@@ -40,7 +40,7 @@ TEST_F(StackTest, PushMovesTheValueIntoPlace)
     enter("7");
     BigNumber value("-98765.4321");
     const double* digits = value.digits;
-    list.push(released(value));
+    list.push(std::move(value));
     ASSERT_EQ(list.count, 2);
     EXPECT_EQ(list.arguments[1].digits, digits);
     EXPECT_EQ(rows(), (Rows{"7", "-98765.4321"}));
@@ -89,7 +89,7 @@ TEST_F(StackTest, ARenderingThatRunsOutOfMemoryChangesNothing)
         EXPECT_EQ(std::string(value.text), before);
 
         failNextArrayAllocationOf(kDigits);  // the digits move in: the row is the one large array
-        EXPECT_THROW(list.push(released(value)), std::bad_alloc);
+        EXPECT_THROW(list.push(std::move(value)), std::bad_alloc);
         EXPECT_FALSE(disarmArrayAllocationFailure()) << "the failure struck the row";
         EXPECT_EQ(list.count, 2);
         EXPECT_EQ(rows(), rowsBefore);

@@ -2,11 +2,11 @@
 
 #include "number/big_number.h"
 
-// Newton iterations to a given number of correct digits, for the constants'
-// final quotient and root. Unlike the engine's reciprocal and roots, whose
-// target grows with the operand's length, these work to a relative precision
-// fixed by the caller and double it each pass, so their cost is a few
-// products at the final length whatever the operand's length.
+// Newton iterations to a relative precision: a given number of correct digits,
+// whatever the operand's length (the constants' final quotient and root). Unlike
+// the operators' reciprocal and roots (newton_schedule.h), whose target P grows
+// with the operand's length, these work to the precision fixed by the caller and
+// double it each pass, so their cost is a few products at the final length.
 
 // For a trimmed a > 0: an x > 0 of at most digits + 2 digits with
 //     |1 - a x| <= 10^-digits.

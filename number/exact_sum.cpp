@@ -1,6 +1,5 @@
-#include "generators/exact_sum.h"
+#include "number/exact_sum.h"
 
-#include "number/reused_storage.h"
 
 // A difference comes back trimmed already; a sum may carry a leading or
 // trailing zero, which moves out within its own array.

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "decimal_reference.h"
 #include "fft/fft_engine.h"
 #include "fft/residue_check.h"
-#include "number/big_number.h"
+#include "fft/schoolbook.h"
+#include "support/gmp_integer.h"
+#include "support/random_source.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ std::vector<double> engineSquareDigits(FftEngine& engine, const std::string& x)
     return digits;
 }
 
-// For tests that change g_fft's rounding margin: puts it back afterwards.
+// For tests that change the rounding margin: an engine of their own.
 class EngineMargin : public ::testing::Test {
 protected:
-    void TearDown() override { g_fft.roundingMargin = kRoundingMargin; }
+    FftEngine engine{kStartPoints};
 };
 
 int randomBelow(int bound)
@@ -131,6 +132,37 @@ TEST(FftEngine, RandomProductsMatchGmpAtEveryTransformLength)
     EXPECT_EQ(engine.exactFallbacks, 0);
 }
 
+// Digit by digit, as short pieces and short operands are multiplied: every pair
+// of lengths below the bound, leading zeros and zero operands included.
+TEST(Schoolbook, ProductsMatchGmpForEveryShortLength)
+{
+    for (int ny = 1; ny < kSchoolbookDigits; ++ny) {
+        for (int nx : {1, ny, 2 * ny + 1, 700}) {
+            const std::string x = randomDigits(nx);
+            const std::string y = ny > 2 ? "00" + randomDigits(ny - 2) : std::string(static_cast<std::size_t>(ny), '0');
+            const std::vector<double> a = digitsOf(x);
+            const std::vector<double> b = digitsOf(y);
+            int length = 0;
+            double* out = schoolbookProduct(a.data(), nx, b.data(), ny, length);
+            EXPECT_EQ(std::vector<double>(out, out + length), referenceDigits(x, y)) << nx << " x " << ny;
+            delete[] out;
+        }
+    }
+}
+
+// Long runs of 0 and 9 give the largest and the most regular sums, at lengths next
+// to the coefficient and transform boundaries.
+TEST(FftEngine, OperandsWithLongRunsOfZerosAndNinesMatchGmp)
+{
+    FftEngine engine(kStartPoints);
+    for (int trial = 0; trial < 60; ++trial) {
+        const std::string x = runDigits(lengthNearBoundary(40000));
+        const std::string y = runDigits(trial % 2 == 0 ? static_cast<int>(x.size()) : lengthNearBoundary(40000));
+        EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y)) << x.size() << " x " << y.size();
+        EXPECT_EQ(engineSquareDigits(engine, x), referenceDigits(x, x)) << x.size();
+    }
+}
+
 TEST(FftEngine, GrowsPastItsStartingSizeAndKeepsWorkingForSmallProducts)
 {
     FftEngine engine(kStartPoints);
@@ -154,37 +186,28 @@ TEST(FftEngine, GrowsPastItsStartingSizeAndKeepsWorkingForSmallProducts)
 // path, and it is still exact to the last digit.
 TEST_F(EngineMargin, ForcedExactPathGivesExactProducts)
 {
-    g_fft.roundingMargin = -1.0;
-    const long long before = g_fft.exactFallbacks;
+    engine.roundingMargin = -1.0;
+    const long long before = engine.exactFallbacks;
     for (int trial = 0; trial < 20; ++trial) {
         const std::string x = randomDigits(1 + randomBelow(2500));
         const std::string y = randomDigits(1 + randomBelow(2500));
-        EXPECT_EQ(engineDigits(g_fft, x, y), referenceDigits(x, y)) << trial;
-        EXPECT_EQ(engineSquareDigits(g_fft, x), referenceDigits(x, x)) << trial;
+        EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y)) << trial;
+        EXPECT_EQ(engineSquareDigits(engine, x), referenceDigits(x, x)) << trial;
     }
-    EXPECT_EQ(engineDigits(g_fft, "0000", std::string(300, '7')), digitsOf("0"));
-    EXPECT_GE(g_fft.exactFallbacks, before + 41);
-
-    BigNumber a = randomNumber(4000, 3);
-    BigNumber b = randomNumber(3000, -9);
-    Integer x;
-    Integer y;
-    scaledInteger(a, lastPower(a), x.value);
-    scaledInteger(b, lastPower(b), y.value);
-    mpz_mul(x.value, x.value, y.value);
-    EXPECT_EQ(valueOf(a.times(b)), valueOf(x.value, lastPower(a) + lastPower(b)));
+    EXPECT_EQ(engineDigits(engine, "0000", std::string(300, '7')), digitsOf("0"));
+    EXPECT_GE(engine.exactFallbacks, before + 41);
 }
 
 // A margin below the error of long transforms but above that of short ones:
 // long products are remade from pieces that pass on their own.
 TEST_F(EngineMargin, TightMarginSplitsLongProductsIntoExactPieces)
 {
-    g_fft.roundingMargin = 1e-6;
-    const long long before = g_fft.exactFallbacks;
+    engine.roundingMargin = 1e-6;
+    const long long before = engine.exactFallbacks;
     const std::string x = randomDigits(20000);
     const std::string y = randomDigits(15000);
-    EXPECT_EQ(engineDigits(g_fft, x, y), referenceDigits(x, y));
-    EXPECT_GT(g_fft.exactFallbacks, before);
+    EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y));
+    EXPECT_GT(engine.exactFallbacks, before);
 }
 
 TEST(ResidueCheck, AcceptsTrueDigitsAndCatchesAnyWrongOne)

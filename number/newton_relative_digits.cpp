@@ -1,9 +1,8 @@
-#include "generators/newton_digits.h"
+#include "number/newton_relative_digits.h"
 
 #include <utility>
 
-#include "generators/digit_array.h"
-#include "generators/exact_sum.h"
+#include "number/exact_sum.h"
 #include "number/newton_start.h"
 
 namespace {

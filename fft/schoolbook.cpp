@@ -1,0 +1,54 @@
+#include "fft/schoolbook.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "fft/carry.h"
+
+namespace {
+
+// out[k] = sum of x[i]*y[l] over i + l = k - 1, out[0] = 0: the product's
+// sums, each an integer far below 2^53, so the doubles are exact.
+void schoolbook(const double* x, int nx, const double* y, int ny, double* out)
+{
+    for (int i = 0; i < nx; ++i) {
+        for (int l = 0; l < ny; ++l) {
+            out[i + l + 1] += x[i] * y[l];
+        }
+    }
+}
+
+// The digits from the first nonzero one (one 0 if there is none) in an array
+// of their own size; `digits` is released.
+double* withoutLeadingZeros(double* digits, int count, int& length)
+{
+    int lead = 0;
+    while (lead < count - 1 && digits[lead] == 0.0) {
+        ++lead;
+    }
+    length = count - lead;
+    if (lead == 0) {
+        return digits;
+    }
+    double* kept = new double[length];
+    std::memcpy(kept, digits + lead, sizeof(double) * length);
+    delete[] digits;
+    return kept;
+}
+
+}  // namespace
+
+double* carriedDigits(double* sums, int count, int& length)
+{
+    carryInBase<10>([sums, count](int m) -> double& { return sums[count - 1 - m]; }, count);
+    return withoutLeadingZeros(sums, count, length);
+}
+
+double* schoolbookProduct(const double* x, int nx, const double* y, int ny, int& length)
+{
+    const int count = nx + ny;
+    double* out = new double[count];
+    std::fill(out, out + count, 0.0);
+    schoolbook(x, nx, y, ny, out);
+    return carriedDigits(out, count, length);
+}
