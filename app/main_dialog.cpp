@@ -1,5 +1,7 @@
 #include "app/main_dialog.h"
 
+#include <new>
+
 #include "app/about_dialog.h"
 #include "app/instance.h"
 #include "app/last_argument_field.h"
@@ -7,6 +9,7 @@
 #include "datawindow/data_requests.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
+#include "stack/computation.h"
 
 namespace {
 
@@ -67,10 +70,27 @@ void liftTextLimits(HWND window)
         SendDlgItemMessageA(window, id, EM_SETLIMITTEXT, 0, 0);
 }
 
+// Running out of memory is a refusal: the commands throw with everything as it was.
+template <typename Command>
+void refusingOutOfMemory(HWND window, Command run)
+{
+    try {
+        run();
+    } catch (const std::bad_alloc&) {
+        showError(window, "Not enough memory");
+    }
+}
+
 // The notification code is not looked at: every notification of a control runs its
-// command, so the settings fields are read again as the user types.
+// command, so the settings fields are read again as the user types. While a command
+// computes, the others are turned away rather than kept for later; File > Exit cancels
+// it, and so does Esc.
 INT_PTR runCommand(HWND window, int id)
 {
+    if (id == IDM_EXIT || id == IDCANCEL)
+        cancelComputation();
+    if (computationRunning() && id != IDM_EXIT)
+        return TRUE;
     if (id == IDM_ABOUT) {
         DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_ABOUT), window, aboutDialogProc, 0);
         return TRUE;
@@ -85,7 +105,7 @@ INT_PTR runCommand(HWND window, int id)
         return FALSE;
     for (const StackCommand& command : kStackCommands) {
         if (command.controlId == id) {
-            (list->*command.run)();
+            refusingOutOfMemory(window, [list, &command] { (list->*command.run)(); });
             releaseKeptBlocks();  // a command's working memory goes back once it is done
             return TRUE;
         }
@@ -98,6 +118,7 @@ INT_PTR runCommand(HWND window, int id)
 // command below this one may still be using it. The window itself stays.
 void closeMainWindow(HWND window)
 {
+    cancelComputation();
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     PostQuitMessage(0);
 }
@@ -106,8 +127,11 @@ void closeMainWindow(HWND window)
 // the dialog's message result.
 INT_PTR runRequest(HWND window, WPARAM request, LPARAM dataDialog)
 {
-    bool done = runDataRequest(attachedList(window), static_cast<DataRequest>(request),
-                               reinterpret_cast<HWND>(dataDialog));
+    bool done = false;
+    refusingOutOfMemory(window, [&] {
+        done = runDataRequest(attachedList(window), static_cast<DataRequest>(request),
+                              reinterpret_cast<HWND>(dataDialog));
+    });
     SetWindowLongPtrA(window, DWLP_MSGRESULT, done ? 1 : 0);
     return TRUE;
 }

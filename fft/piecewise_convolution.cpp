@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -22,8 +24,8 @@ void schoolbook(const double* x, int nx, const double* y, int ny, double* out)
 }
 
 // The digits from the first nonzero one (one 0 if there is none) in an array
-// of their own size; `digits` is released.
-double* withoutLeadingZeros(double* digits, int count, int& length)
+// of their own size, which the caller owns.
+double* withoutLeadingZeros(std::unique_ptr<double[]> digits, int count, int& length)
 {
     int lead = 0;
     while (lead < count - 1 && digits[lead] == 0.0) {
@@ -31,11 +33,10 @@ double* withoutLeadingZeros(double* digits, int count, int& length)
     }
     length = count - lead;
     if (lead == 0) {
-        return digits;
+        return digits.release();
     }
     double* kept = new double[length];
-    std::memcpy(kept, digits + lead, sizeof(double) * length);
-    delete[] digits;
+    std::memcpy(kept, digits.get() + lead, sizeof(double) * length);
     return kept;
 }
 
@@ -46,7 +47,8 @@ double* withoutLeadingZeros(double* digits, int count, int& length)
 // products are added at their places and carried. Halving shortens the
 // transforms until they fit kMaxTransformPoints and their error falls within
 // the margin; a piece shorter than kSchoolbookDigits is multiplied digit by
-// digit.
+// digit. The arrays are held by owners of their own, so a cancel or a failed
+// allocation in a piece's product releases them.
 double* FftEngine::convolveInPieces(const double* x, int nx, const double* y, int ny, int& length)
 {
     if (nx < ny) {
@@ -54,7 +56,8 @@ double* FftEngine::convolveInPieces(const double* x, int nx, const double* y, in
         std::swap(nx, ny);
     }
     const int count = nx + ny;
-    double* out = new double[count];
+    std::unique_ptr<double[]> owned(new double[count]);
+    double* out = owned.get();
     std::fill(out, out + count, 0.0);
     if (ny < kSchoolbookDigits) {
         schoolbook(x, nx, y, ny, out);
@@ -65,13 +68,12 @@ double* FftEngine::convolveInPieces(const double* x, int nx, const double* y, in
         const int pieceLength[2] = {half, nx - half};
         for (int p = 0; p < 2; ++p) {
             int digitCount = 0;
-            double* digits = product(x + pieceStart[p], pieceLength[p], y, ny, false, digitCount);
+            const std::unique_ptr<double[]> digits(product(x + pieceStart[p], pieceLength[p], y, ny, false, digitCount));
             for (int k = 0; k < digitCount; ++k) {
                 out[pieceEnd[p] - digitCount + k] += digits[k];
             }
-            delete[] digits;
         }
     }
     carryInBase<10>([out, count](int m) -> double& { return out[count - 1 - m]; }, count);
-    return withoutLeadingZeros(out, count, length);
+    return withoutLeadingZeros(std::move(owned), count, length);
 }

@@ -35,8 +35,9 @@ BigNumber cutToDigits(const BigNumber& x, int digits)
     const int lead = droppedZeros(x);
     const int kept = std::min(x.length - lead, digits);
     BigNumber cut;
+    double* fresh = new double[kept];
     delete[] cut.digits;
-    cut.digits = new double[kept];
+    cut.digits = fresh;
     std::copy(x.digits + lead, x.digits + lead + kept, cut.digits);
     cut.length = kept;
     cut.exponent = x.exponent - lead;

@@ -110,8 +110,9 @@ BigNumber LeafInteger::toBigNumber(bool negative) const
 {
     const int count = static_cast<int>(limbs.size()) * kLeafBaseDigits;
     BigNumber number;
+    double* fresh = new double[count];
     delete[] number.digits;
-    number.digits = new double[count];
+    number.digits = fresh;
     double* digit = number.digits + count;
     for (std::uint32_t limb : limbs) {
         for (int i = 0; i < kLeafBaseDigits; ++i) {

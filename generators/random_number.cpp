@@ -27,8 +27,9 @@ BigNumber randomNumber()
     seedOncePerRun();
     int digitCount = effectivePrecision();
     BigNumber number;
+    double* fresh = new double[digitCount];
     delete[] number.digits;
-    number.digits = new double[digitCount];
+    number.digits = fresh;
     for (int i = 0; i < digitCount; ++i) {
         number.digits[i] = std::rand() % 10;
     }

@@ -80,8 +80,9 @@ void BigNumber::assign(BigNumber other)
 void BigNumber::assign(int value)
 {
     long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    double* fresh = new double[kIntDigits];
     delete[] digits;
-    digits = new double[kIntDigits];
+    digits = fresh;
     for (int i = kIntDigits - 1; i >= 0; --i) {
         digits[i] = static_cast<double>(magnitude % 10);
         magnitude /= 10;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fft/cancellation.h"
 #include "number/short_operand.h"
 
 namespace {
@@ -28,8 +29,9 @@ int firstNonzero(const BigNumber& number)
 BigNumber digitRun(const BigNumber& number, int first, int end, int exponent)
 {
     BigNumber run;
+    double* fresh = new double[end - first];
     delete[] run.digits;
-    run.digits = new double[end - first];
+    run.digits = fresh;
     std::memcpy(run.digits, number.digits + first, sizeof(double) * (end - first));
     run.length = end - first;
     run.exponent = exponent;
@@ -69,6 +71,7 @@ BigNumber cutPowerOfFactor(const BigNumber& factor, unsigned int n, long long ke
     BigNumber power = factor.square();
     keepLeadingDigits(power, keptDigits);
     for (;;) {
+        throwIfCancelled();
         if (n & bit) {
             power.assign(productOf(power, factor));
             keepLeadingDigits(power, keptDigits);

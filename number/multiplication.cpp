@@ -65,7 +65,6 @@ BigNumber& BigNumber::multiplyByInt(int factor)
 {
     const int count = length + kIntProductRoom;
     BigNumber product;
-    delete[] product.digits;
     double* d = new double[count];
     const double f = std::fabs(static_cast<double>(factor));
     std::fill(d, d + kIntProductRoom, 0.0);
@@ -73,6 +72,7 @@ BigNumber& BigNumber::multiplyByInt(int factor)
         d[kIntProductRoom + k] = f * digits[k];
     }
     carryInBase<10>([d, count](int m) -> double& { return d[count - 1 - m]; }, count);
+    delete[] product.digits;
     product.digits = d;
     product.length = count;
     product.exponent = exponent + kIntProductRoom;

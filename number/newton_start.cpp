@@ -42,8 +42,9 @@ double leadingMantissa(const BigNumber& trimmed)
 BigNumber tenDigitEstimate(double value, int exponent, int negative)
 {
     BigNumber estimate;
+    double* fresh = new double[kEstimateDigits];
     delete[] estimate.digits;
-    estimate.digits = new double[kEstimateDigits];
+    estimate.digits = fresh;
     for (int i = 0; i < kEstimateDigits; ++i) {
         estimate.digits[i] = std::floor(std::fmod(value, 10.0));
         value *= 10.0;

@@ -154,8 +154,9 @@ BigNumber::BigNumber(const char* numberText) : BigNumber()
         negative = 1;
         ++c;
     }
+    double* fresh = new double[std::strlen(c) + 1];
     delete[] digits;
-    digits = new double[std::strlen(c) + 1];
+    digits = fresh;
     length = 0;
     long long digitsRead = 0;
     long long power = 0;  // of the first digit read

@@ -48,8 +48,9 @@ int lastNonzero(const BigNumber& number)
 BigNumber withDigits(int length, int exponent)
 {
     BigNumber number;
+    double* fresh = new double[length];
     delete[] number.digits;
-    number.digits = new double[length];
+    number.digits = fresh;
     number.length = length;
     number.exponent = exponent;
     return number;
