@@ -1,5 +1,6 @@
 #include "number/big_number.h"
 
+#include "fft/cancellation.h"
 #include "fft/carry.h"
 #include "fft/fft_engine.h"
 
@@ -63,6 +64,7 @@ BigNumber BigNumber::square() const
 // exact. The result is never negative.
 BigNumber& BigNumber::multiplyByInt(int factor)
 {
+    throwIfCancelled();
     const int count = length + kIntProductRoom;
     BigNumber product;
     double* d = new double[count];

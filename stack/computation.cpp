@@ -43,6 +43,7 @@ ComputationOutcome runComputation(WindowHandle mainDialog, const char* what, con
     running = true;
     runOnWorkThread(mainDialog, what, [&outcome, &compute] { outcome = outcomeOf(compute); });
     running = false;
+    resetWorkState();  // a cancel asked for at the very end must not reach later work
     runStepsAfterComputation();
     return outcome;
 }

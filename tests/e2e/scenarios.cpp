@@ -19,6 +19,7 @@
 
 #include "data_window_view.h"
 #include "e2e_checks.h"
+#include "long_command.h"
 #include "resources/resource_ids.h"
 #include "soak.h"
 #include "sorvex_window.h"
@@ -875,12 +876,15 @@ const Scenario kScenarios[] = {
     {"data_close_box", dataCloseBox, false},
     {"data_exit_menu", dataExitMenu, false},
     {"data_exit_race", dataExitRace, false},
+    {"long_command", longCommand, false},
+    {"long_command_close", longCommandClose, false},
     {"soak", [](SorvexWindow& s, Checks& c) { soak(s, c, soakOptionsFrom(scenarioOptions)); }, false},
     {"benchmark", benchmark, false},
     {"benchmark-data", benchmarkData, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
     {"pose-data", poseData, true},
+    {"pose-progress", poseProgress, true},
 };
 
 }  // namespace
