@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Saves pictures of Sorvex's main window, its About box and its Data window, with a
-# few results on the stack (and retrieved into the Data window):
+# Saves pictures of Sorvex's main window, its About box, its Data window, with a few
+# results on the stack (and retrieved into the Data window), and of the main window
+# with the progress window of a long command over it:
 #
 #     tools/screenshot.sh
 #
-# writes build/screenshots/main-window.png, build/screenshots/about-box.png and
-# build/screenshots/data-window.png. It builds the Windows program (build/windows, or
+# writes build/screenshots/main-window.png, build/screenshots/about-box.png,
+# build/screenshots/data-window.png and build/screenshots/progress-window.png. It builds the Windows program (build/windows, or
 # $SORVEX_WINDOWS_BUILD) when it is not there, and runs it in a virtual display of its
 # own and in the tests' Wine prefix, where Wine draws the captions and frames itself
 # since no window manager runs.
@@ -43,3 +44,4 @@ shoot() {
 shoot pose-main "$out/main-window.png"
 shoot pose-about "$out/about-box.png"
 shoot pose-data "$out/data-window.png"
+shoot pose-progress "$out/progress-window.png"

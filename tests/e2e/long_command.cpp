@@ -160,10 +160,11 @@ void longCommandClose(SorvexWindow& sorvex, Checks& check)
                                   std::to_string(exitCode));
 }
 
-void poseProgress(SorvexWindow& sorvex, Checks& check)
+HWND poseProgress(SorvexWindow& sorvex, Checks& check)
 {
     prepareLongCommand(sorvex);
     HWND progress = startLongCommand(sorvex);
     check.that(progress != nullptr, "the progress window comes");
-    Sleep(2 * kProgressTime);
+    Sleep(2 * kProgressTime);  // the elapsed time shows a few seconds, the bar has moved
+    return progress;
 }

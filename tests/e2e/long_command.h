@@ -9,5 +9,6 @@
 void longCommand(SorvexWindow& sorvex, Checks& check);
 // Closing the main window while a command computes ends the program at once, cleanly.
 void longCommandClose(SorvexWindow& sorvex, Checks& check);
-// Leaves Sorvex computing with its progress window up, for a screenshot.
-void poseProgress(SorvexWindow& sorvex, Checks& check);
+// Leaves Sorvex computing with its progress window up, for a screenshot; returns that
+// window, or null when it did not come.
+HWND poseProgress(SorvexWindow& sorvex, Checks& check);

@@ -884,7 +884,12 @@ const Scenario kScenarios[] = {
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
     {"pose-data", poseData, true},
-    {"pose-progress", poseProgress, true},
+    {"pose-progress",
+     [](SorvexWindow& s, Checks& c) {
+         if (poseProgress(s, c))
+             showPlace(s.window(), c);
+     },
+     true},
 };
 
 }  // namespace
