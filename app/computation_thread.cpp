@@ -17,11 +17,54 @@ constexpr SIZE_T kWorkStackBytes = 16 * 1024 * 1024;
 // How often the main thread looks at the work when no message comes.
 constexpr DWORD kTick = 50;  // ms
 
-DWORD WINAPI workEntry(void* job)
-{
-    (*static_cast<const std::function<void()>*>(job))();
-    return 0;
-}
+// One thread computes every command, started with the first and waiting between
+// them: under Wine a new thread for each would add milliseconds to every quick command.
+// The events order the job's handing over and its end.
+class WorkThread {
+public:
+    // Starts the job; false when no thread could be had.
+    bool start(const std::function<void()>& work)
+    {
+        if (!thread && !startThread())
+            return false;
+        job = &work;
+        ResetEvent(jobDone);
+        SetEvent(jobReady);
+        return true;
+    }
+
+    HANDLE doneEvent() const { return jobDone; }
+
+private:
+    HANDLE thread = nullptr;
+    HANDLE jobReady = nullptr;  // auto-reset: one job per signal
+    HANDLE jobDone = nullptr;
+    const std::function<void()>* job = nullptr;
+
+    bool startThread()
+    {
+        if (!jobReady)
+            jobReady = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+        if (!jobDone)
+            jobDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        if (jobReady && jobDone)
+            thread = CreateThread(nullptr, kWorkStackBytes, loop, this, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+        return thread != nullptr;
+    }
+
+    static DWORD WINAPI loop(void* self)
+    {
+        WorkThread& w = *static_cast<WorkThread*>(self);
+        for (;;) {
+            WaitForSingleObject(w.jobReady, INFINITE);
+            (*w.job)();
+            SetEvent(w.jobDone);
+        }
+    }
+};
+
+// Main thread only. The thread waits for work until the process ends.
+WorkThread workThread;
 
 // While the progress window is up, the main window's controls and menu are greyed, so
 // the user sees that they do nothing; each gets back the state it had.
@@ -99,23 +142,21 @@ bool workGoesOn(DWORD woken)
 // Should no thread start, the job runs here, as a command did before there was one.
 void runOnWorkThread(WindowHandle mainDialog, const char* what, const std::function<void()>& job)
 {
-    HANDLE worker = CreateThread(nullptr, kWorkStackBytes, workEntry, const_cast<std::function<void()>*>(&job),
-                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-    if (!worker) {
+    if (!workThread.start(job)) {
         job();
         return;
     }
+    HANDLE done = workThread.doneEvent();
     const DWORD start = GetTickCount();
     ProgressWindow progress(mainDialog, what);
     HeldControls controls(mainDialog);
     bool quitting = false;
     WPARAM exitCode = 0;
-    while (workGoesOn(MsgWaitForMultipleObjectsEx(1, &worker, kTick, QS_ALLINPUT, MWMO_INPUTAVAILABLE))) {
+    while (workGoesOn(MsgWaitForMultipleObjectsEx(1, &done, kTick, QS_ALLINPUT, MWMO_INPUTAVAILABLE))) {
         handleMessages(mainDialog, progress, quitting, exitCode);
         if (progress.update(GetTickCount() - start))
             controls.hold();
     }
-    CloseHandle(worker);
     if (quitting)
         PostQuitMessage(static_cast<int>(exitCode));
 }

@@ -68,7 +68,8 @@ double* FftEngine::convolveInPieces(const double* x, int nx, const double* y, in
         const int pieceLength[2] = {half, nx - half};
         for (int p = 0; p < 2; ++p) {
             int digitCount = 0;
-            const std::unique_ptr<double[]> digits(product(x + pieceStart[p], pieceLength[p], y, ny, false, digitCount));
+            const std::unique_ptr<double[]> digits(
+                product(x + pieceStart[p], pieceLength[p], y, ny, false, digitCount));
             for (int k = 0; k < digitCount; ++k) {
                 out[pieceEnd[p] - digitCount + k] += digits[k];
             }

@@ -1,6 +1,7 @@
 #include "number/big_number.h"
 
 #include <cstring>
+#include <memory>
 
 #include "number/reused_storage.h"
 
@@ -41,13 +42,13 @@ BigNumber::BigNumber(int value)
     assign(value);
 }
 
+// The long copy comes first: should it fail, nothing is left allocated.
 BigNumber::BigNumber(const BigNumber& other)
-    : text(newEmptyText()),
-      digits(copyDigits(other.digits, other.length)),
-      length(other.length),
-      negative(other.negative),
-      exponent(other.exponent)
+    : text(nullptr), digits(nullptr), length(other.length), negative(other.negative), exponent(other.exponent)
 {
+    std::unique_ptr<double[]> copy(copyDigits(other.digits, other.length));
+    text = newEmptyText();
+    digits = copy.release();
 }
 
 BigNumber& BigNumber::operator=(const BigNumber& other)

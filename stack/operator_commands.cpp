@@ -28,14 +28,15 @@ struct UnaryOperator {
     bool cleansDigitRuns;
 };
 
-const BinaryOperator kPlus = {"the sum x + y", 
-    refuseSum, [](const BigNumber& second, const BigNumber& top) { return second.plus(top); }, false};
-const BinaryOperator kMinus = {"the difference x - y", 
-    refuseSum, [](const BigNumber& second, const BigNumber& top) { return second.minus(top); }, false};
-const BinaryOperator kTimes = {"the product x times y", 
-    refuseProduct, [](const BigNumber& second, const BigNumber& top) { return second.times(top); }, true};
-const BinaryOperator kDivide = {"the quotient x / y", 
-    refuseQuotient, [](const BigNumber& second, const BigNumber& top) { return second.dividedBy(top); }, true};
+const BinaryOperator kPlus = {"the sum x + y", refuseSum,
+                              [](const BigNumber& second, const BigNumber& top) { return second.plus(top); }, false};
+const BinaryOperator kMinus = {"the difference x - y", refuseSum,
+                               [](const BigNumber& second, const BigNumber& top) { return second.minus(top); }, false};
+const BinaryOperator kTimes = {"the product x times y", refuseProduct,
+                               [](const BigNumber& second, const BigNumber& top) { return second.times(top); }, true};
+const BinaryOperator kDivide = {
+    "the quotient x / y", refuseQuotient,
+    [](const BigNumber& second, const BigNumber& top) { return second.dividedBy(top); }, true};
 // The engine reads exponents, orders and factorial arguments as machine ints; they are
 // handed over as the int of their value, so an untrimmed form cannot convert to
 // anything else.
@@ -46,17 +47,18 @@ const BinaryOperator kPower = {"the power x^y", refusePower,
                                    return result;
                                },
                                true};
-const BinaryOperator kRoot = {"the root x^(1/y)", 
-    refuseRoot, [](const BigNumber& second, const BigNumber& top) { return second.nthRoot(wholeValue(top)); },
-    true};
+const BinaryOperator kRoot = {
+    "the root x^(1/y)", refuseRoot,
+    [](const BigNumber& second, const BigNumber& top) { return second.nthRoot(wholeValue(top)); }, true};
 
-const UnaryOperator kSquare = {"the square x^2", refuseSquare, [](const BigNumber& top) { return top.square(); }, true};
-const UnaryOperator kSquareRoot = {"the square root x^(1/2)", refuseSquareRoot, [](const BigNumber& top) { return top.squareRoot(); },
-                                   true};
-const UnaryOperator kFactorial = {"the factorial n!", 
-    refuseFactorial, [](const BigNumber& top) { return BigNumber(wholeValue(top)).factorial(); }, false};
-const UnaryOperator kReciprocal = {"the reciprocal 1/n", refuseReciprocal, [](const BigNumber& top) { return top.reciprocal(); },
-                                   true};
+const UnaryOperator kSquare = {"the square x^2", refuseSquare, [](const BigNumber& top) { return top.square(); },
+                               true};
+const UnaryOperator kSquareRoot = {"the square root x^(1/2)", refuseSquareRoot,
+                                   [](const BigNumber& top) { return top.squareRoot(); }, true};
+const UnaryOperator kFactorial = {"the factorial n!", refuseFactorial,
+                                  [](const BigNumber& top) { return BigNumber(wholeValue(top)).factorial(); }, false};
+const UnaryOperator kReciprocal = {"the reciprocal 1/n", refuseReciprocal,
+                                   [](const BigNumber& top) { return top.reciprocal(); }, true};
 
 // A refused command shows why and changes nothing: not the stack, not its rows, not
 // "Last Argument". The work must fit beside every digit the stack and the data list

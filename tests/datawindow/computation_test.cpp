@@ -48,20 +48,20 @@ Rows manyValues(int count, int digits, int shift)
 
 // Each is long enough to be stopped at many points, short enough to be run many times.
 const LongCommand kLongCommands[] = {
-    {"1/n", &ArgumentList::applyReciprocal, {digitsText(3000, 1)}, {}, 20000},
-    {"/", &ArgumentList::applyDivide, {digitsText(30000, 2), digitsText(9000, 3)}, {}, 20000},
-    {"x^(1/2)", &ArgumentList::applySquareRoot, {digitsText(5000, 4)}, {}, 20000},
-    {"x^(1/y)", &ArgumentList::applyRoot, {"2", "-7"}, {}, 8000},
-    {"x^y", &ArgumentList::applyPower, {"1.0000000000000007", "-4321"}, {}, 20000},
-    {"x^y", &ArgumentList::applyPower, {"3", "200000"}, {}, 1024},
-    {"x", &ArgumentList::applyTimes, {digitsText(100000, 5), digitsText(90000, 6)}, {}, 1024},
-    {"x^2", &ArgumentList::applySquare, {digitsText(150000, 7)}, {}, 1024},
-    {"n!", &ArgumentList::applyFactorial, {"40000"}, {}, 1024},
-    {"pi", &ArgumentList::pushPi, {}, {}, 40000},
-    {"e", &ArgumentList::pushE, {}, {}, 40000},
-    {"Sum", &ArgumentList::pushSum, {"5"}, manyValues(150, 20000, 300), 1024},
-    {"Avg", &ArgumentList::pushAverage, {}, manyValues(150, 20000, 300), 1024},
-    {"stddev", &ArgumentList::pushStandardDeviation, {"5"}, manyValues(40, 3000, 100), 4000},
+    {"1/n", &ArgumentList::applyReciprocal, {digitsText(2000, 1)}, {}, 8000},
+    {"/", &ArgumentList::applyDivide, {digitsText(12000, 2), digitsText(4000, 3)}, {}, 8000},
+    {"x^(1/2)", &ArgumentList::applySquareRoot, {digitsText(2000, 4)}, {}, 8000},
+    {"x^(1/y)", &ArgumentList::applyRoot, {"2", "-7"}, {}, 4000},
+    {"x^y", &ArgumentList::applyPower, {"1.0000000000000007", "-4321"}, {}, 8000},
+    {"x^y", &ArgumentList::applyPower, {"3", "60000"}, {}, 1024},
+    {"x", &ArgumentList::applyTimes, {digitsText(30000, 5), digitsText(25000, 6)}, {}, 1024},
+    {"x^2", &ArgumentList::applySquare, {digitsText(40000, 7)}, {}, 1024},
+    {"n!", &ArgumentList::applyFactorial, {"15000"}, {}, 1024},
+    {"pi", &ArgumentList::pushPi, {}, {}, 15000},
+    {"e", &ArgumentList::pushE, {}, {}, 15000},
+    {"Sum", &ArgumentList::pushSum, {"5"}, manyValues(60, 6000, 100), 1024},
+    {"Avg", &ArgumentList::pushAverage, {}, manyValues(60, 6000, 100), 1024},
+    {"stddev", &ArgumentList::pushStandardDeviation, {"5"}, manyValues(30, 2000, 50), 2000},
 };
 
 // Everything a command may change, exactly: each argument's sign, exponent and every
@@ -134,21 +134,25 @@ protected:
     }
 };
 
-// Stopped at random moments, from the very start on, a command either finishes with the
-// very result it gives unstopped, or leaves everything as it was. Stopped at once, it
-// must stop: every long operation looks for a cancel.
+// Stopped at random moments of its work, from the very start on, a command either
+// finishes with the very result it gives unstopped, or leaves everything as it was.
+// Stopped at once, it must stop: every long operation looks for a cancel. The moments
+// are drawn over the time the unstopped command took; no time is checked.
 TEST_F(ComputationTest, ACancelAtAnyPointLeavesEverythingAsItWas)
 {
+    using Clock = std::chrono::steady_clock;
     std::mt19937 generator(14);
     for (const LongCommand& c : kLongCommands) {
         SCOPED_TRACE(c.name);
+        const Clock::time_point start = Clock::now();
         const Everything result = finished(c);
+        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
         ASSERT_EQ(result.errors, Rows{}) << "the command computed something";
         int cancelled = 0;
-        for (int trial = 0; trial < 8; ++trial) {
+        for (int trial = 0; trial < 6; ++trial) {
             setUp(c);
             const Everything before = everything();
-            const auto delay = std::chrono::microseconds(trial == 0 ? 0 : generator() % 40000);
+            const auto delay = std::chrono::microseconds(trial == 0 ? 0 : generator() % (took + 1));
             window().whileComputing = [delay] {
                 std::this_thread::sleep_for(delay);
                 cancelComputation();

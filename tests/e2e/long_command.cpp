@@ -1,5 +1,8 @@
 #include "long_command.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -158,6 +161,42 @@ void longCommandClose(SorvexWindow& sorvex, Checks& check)
     const int exitCode = exiting.waitForExit(kClosingTime);
     check.that(exitCode == 0, "File > Exit during the command ends the program with code 0 within 2 s, got " +
                                   std::to_string(exitCode));
+}
+
+void benchmarkQuickCommands(SorvexWindow& sorvex, Checks& check)
+{
+    constexpr int kRuns = 21;
+    const struct {
+        int id;
+        const char* name;
+        Rows operands;
+    } commands[] = {
+        {IDC_PLUS, "+", {"12.5", "3"}},
+        {IDC_DIVIDE, "/", {"5", "3"}},
+        {IDC_SQUARE_ROOT, "x^(1/2)", {"2"}},
+        {IDC_ROOT, "x^(1/y)", {"2", "3"}},
+        {IDC_PI, "pi", {}},
+    };
+    int progressWindows = 0;
+    for (const auto& command : commands) {
+        std::vector<double> runs;
+        for (int run = 0; run < kRuns; ++run) {
+            for (const std::string& operand : command.operands) {
+                sorvex.setText(IDC_ARGUMENT, operand);
+                sorvex.click(IDC_ENTER);
+            }
+            const auto start = std::chrono::steady_clock::now();
+            SendMessageW(sorvex.window(), WM_COMMAND, MAKEWPARAM(command.id, BN_CLICKED), 0);
+            runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            progressWindows += sorvex.ownedWindow("Computing") ? 1 : 0;
+            sorvex.click(IDC_DELETE);
+        }
+        std::sort(runs.begin(), runs.end());
+        std::printf("%s at precision 1024, sent as WM_COMMAND: median %.2f ms, fastest %.2f ms of %d\n", command.name,
+                    runs[runs.size() / 2], runs.front(), kRuns);
+    }
+    check.that(sorvex.rows().empty(), "every result was deleted");
+    check.that(progressWindows == 0, "no progress window stayed after a quick command");
 }
 
 HWND poseProgress(SorvexWindow& sorvex, Checks& check)

@@ -9,6 +9,9 @@
 void longCommand(SorvexWindow& sorvex, Checks& check);
 // Closing the main window while a command computes ends the program at once, cleanly.
 void longCommandClose(SorvexWindow& sorvex, Checks& check);
+// Timings of quick commands at the default precision, which show no progress window:
+// printed, never asserted.
+void benchmarkQuickCommands(SorvexWindow& sorvex, Checks& check);
 // Leaves Sorvex computing with its progress window up, for a screenshot; returns that
 // window, or null when it did not come.
 HWND poseProgress(SorvexWindow& sorvex, Checks& check);

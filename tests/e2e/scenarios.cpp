@@ -2,8 +2,8 @@
 //
 //     sorvex_e2e SCENARIO [OPTIONS...]
 //
-// runs one scenario and ends with "N passed, N failed"; "benchmark" and
-// "benchmark-data" print timings instead and are not among the tests. Only "soak"
+// runs one scenario and ends with "N passed, N failed"; "benchmark", "benchmark-data"
+// and "benchmark-quick" print timings instead and are not among the tests. Only "soak"
 // takes options: a seed and a number of presses.
 #include <windows.h>
 
@@ -881,6 +881,7 @@ const Scenario kScenarios[] = {
     {"soak", [](SorvexWindow& s, Checks& c) { soak(s, c, soakOptionsFrom(scenarioOptions)); }, false},
     {"benchmark", benchmark, false},
     {"benchmark-data", benchmarkData, false},
+    {"benchmark-quick", benchmarkQuickCommands, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
     {"pose-data", poseData, true},
