@@ -9,8 +9,22 @@
 #include "app/main_dialog.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
+#include "stack/held_digit_budget.h"
 
 HINSTANCE g_instance = nullptr;
+
+namespace {
+
+// The machine's physical memory; should the system not say, that of the machine the
+// limits were first worked out on.
+unsigned long long physicalMemory()
+{
+    MEMORYSTATUSEX status = {};
+    status.dwLength = sizeof status;
+    return GlobalMemoryStatusEx(&status) ? status.ullTotalPhys : 24ULL << 30;
+}
+
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
@@ -22,6 +36,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (!window)
         return 1;
     ArgumentList* list = new ArgumentList(window);
+    list->maxHeldDigits = heldDigitBudget(physicalMemory());
     // A pointer-sized slot: GWL_USERDATA would cut a 64-bit address to 32 bits.
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(list));
     // The fields' own change notifications set g_precision and g_displayDigits.

@@ -1,5 +1,7 @@
 #include "app/main_dialog.h"
 
+#include <new>
+
 #include "app/about_dialog.h"
 #include "app/file_menu.h"
 #include "app/instance.h"
@@ -10,6 +12,7 @@
 #include "datawindow/data_requests.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
+#include "stack/computation.h"
 
 namespace {
 
@@ -70,6 +73,34 @@ void liftTextLimits(HWND window)
         SendDlgItemMessageA(window, id, EM_SETLIMITTEXT, 0, 0);
 }
 
+// Running out of memory is a refusal: the commands throw with everything as it was.
+template <typename Command>
+void refusingOutOfMemory(HWND window, Command run)
+{
+    try {
+        run();
+    } catch (const std::bad_alloc&) {
+        showError(window, "Not enough memory");
+    }
+}
+
+// The settings fields and "Scientific" follow the user at once, even while a command
+// computes; the settings themselves, which the computation reads, catch up once it ends.
+bool isSetting(int id)
+{
+    return id == IDC_PRECISION || id == IDC_DISPLAY || id == IDC_SCIENTIFIC;
+}
+
+// While a command computes, every other command, from a button, a key or a menu, is
+// turned away rather than kept for later; File > Exit cancels it, and so does Esc.
+// What is typed into "Argument" meanwhile is still noted.
+bool turnedAwayWhileComputing(int id)
+{
+    if (id == IDM_EXIT || id == IDCANCEL)
+        cancelComputation();
+    return computationRunning() && id != IDM_EXIT && id != IDC_ARGUMENT && !isSetting(id);
+}
+
 // The notification code is not looked at: every notification of a control runs its
 // command, so the settings fields are read again as the user types.
 INT_PTR runCommand(HWND window, int id)
@@ -86,13 +117,19 @@ INT_PTR runCommand(HWND window, int id)
     ArgumentList* list = attachedList(window);
     if (!list)
         return FALSE;
-    if (runFileCommand(window, *list, id)) {
+    bool ranFileCommand = false;
+    refusingOutOfMemory(window, [&] { ranFileCommand = runFileCommand(window, *list, id); });
+    if (ranFileCommand) {
         releaseKeptBlocks();
         return TRUE;
     }
     for (const StackCommand& command : kStackCommands) {
+        if (command.controlId == id && computationRunning()) {
+            afterComputation([list, &command] { (list->*command.run)(); });  // a setting: see isSetting
+            return TRUE;
+        }
         if (command.controlId == id) {
-            (list->*command.run)();
+            refusingOutOfMemory(window, [list, &command] { (list->*command.run)(); });
             releaseKeptBlocks();  // a command's working memory goes back once it is done
             return TRUE;
         }
@@ -105,6 +142,7 @@ INT_PTR runCommand(HWND window, int id)
 // command below this one may still be using it. The window itself stays.
 void closeMainWindow(HWND window)
 {
+    cancelComputation();
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     PostQuitMessage(0);
 }
@@ -113,8 +151,11 @@ void closeMainWindow(HWND window)
 // the dialog's message result.
 INT_PTR runRequest(HWND window, WPARAM request, LPARAM dataDialog)
 {
-    bool done = runDataRequest(attachedList(window), static_cast<DataRequest>(request),
-                               reinterpret_cast<HWND>(dataDialog));
+    bool done = false;
+    refusingOutOfMemory(window, [&] {
+        done = runDataRequest(attachedList(window), static_cast<DataRequest>(request),
+                              reinterpret_cast<HWND>(dataDialog));
+    });
     SetWindowLongPtrA(window, DWLP_MSGRESULT, done ? 1 : 0);
     return TRUE;
 }
@@ -130,6 +171,8 @@ INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
         showNumbersInLines(GetDlgItem(window, IDC_LAST_ARGUMENT));
         return TRUE;
     case WM_COMMAND:
+        if (turnedAwayWhileComputing(LOWORD(wParam)))
+            return TRUE;
         if (runKeyboardCommand(window, attachedList(window), wParam))
             return TRUE;
         if (!runCommand(window, LOWORD(wParam)))
@@ -137,6 +180,8 @@ INT_PTR CALLBACK mainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
         returnFocusAfterButton(window, wParam);
         return TRUE;
     case WM_CONTEXTMENU:
+        if (computationRunning())
+            return TRUE;
         return showRowMenu(window, attachedList(window), wParam, lParam) ? TRUE : FALSE;
     case WM_CLOSE:
         closeMainWindow(window);

@@ -5,6 +5,7 @@
 #include "datawindow/data_window.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
+#include "stack/computation.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ bool runDataRequest(ArgumentList* list, DataRequest request, WindowHandle dataDi
         list->detachDataWindow();
         return true;
     default:
+        // While a computation reads the stack or the data list, nothing may change
+        // them: the press is turned away, not kept for later.
+        if (computationRunning())
+            return false;
         runDataCommand(*list, request);
         return true;
     }

@@ -5,6 +5,7 @@
 #include "datawindow/data_window.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
+#include "stack/computation.h"
 
 namespace {
 
@@ -58,14 +59,17 @@ DataWindow* ArgumentList::attachDataWindow(WindowHandle dialog)
 }
 
 // The controller goes here, on the main thread, where the statistics read it: a press
-// of "Sum", "Avg" or "stddev" that follows finds no Data window.
+// of "Sum", "Avg" or "stddev" that follows finds no Data window. A statistic computing
+// meanwhile may be reading its values: they go when it has ended.
 void ArgumentList::detachDataWindow()
 {
-    delete dataWindow;
-    dataWindow = nullptr;
     dataDialog = nullptr;
     dataWindowOpening = false;
     enableStatistics(mainDialog, false);
+    afterComputation([this] {
+        delete dataWindow;
+        dataWindow = nullptr;
+    });
 }
 
 // The main window has let go of this list, so the requests the Data thread sends while

@@ -1,9 +1,11 @@
+#include "fft/cancellation.h"
 #include "fft/carry.h"
 #include "fft/fft_engine.h"
 #include "fft/residue_check.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 // Exactness of the transform, and why 0.2 is a safe margin.
 //
@@ -86,6 +88,7 @@ double* FftEngine::convolveSelf(const double* x, int n, int& length)
 
 double* FftEngine::product(const double* x, int nx, const double* y, int ny, bool square, int& length)
 {
+    throwIfCancelled();
     const long long count = static_cast<long long>(nx) + ny;
     const int k = digitsPerCoefficient(count);
     const int points = transformPoints(count);
@@ -93,11 +96,11 @@ double* FftEngine::product(const double* x, int nx, const double* y, int ny, boo
         return convolveInPieces(x, nx, y, ny, length);
     }
     if (spectralProduct(x, nx, y, ny, square, k, points)) {
-        double* digits = coefficientDigits(points, k, count, length);
-        if (residueMatches(x, nx, y, ny, digits, length)) {
-            return digits;
+        std::unique_ptr<double[]> digits(coefficientDigits(points, k, count, length));
+        throwIfCancelled();
+        if (residueMatches(x, nx, y, ny, digits.get(), length)) {
+            return digits.release();
         }
-        delete[] digits;
     }
     ++exactFallbacks;
     return convolveInPieces(x, nx, y, ny, length);
@@ -170,6 +173,7 @@ bool FftEngine::roundSums(int points)
 // check then rejects.
 double* FftEngine::coefficientDigits(int points, int k, long long count, int& length)
 {
+    throwIfCancelled();
     Complex* sums = spectrumA;
     const auto sum = [sums, points](int m) -> double& {
         return m < points ? sums[m].re : sums[m - points].im;

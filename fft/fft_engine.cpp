@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "fft/cancellation.h"
+
 namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
@@ -79,15 +81,19 @@ FftEngine::~FftEngine()
 
 // Grows the buffers to `points`; the old ones go first, so growth never
 // holds both sizes at once. Called only when a transform needs more points.
+// Should memory run out on the way, the engine is left with no buffers and
+// size 0, so the next product grows them again.
 void FftEngine::resize(int points)
 {
     delete[] spectrumA;
     delete[] spectrumB;
     delete[] roots;
-    size = points;
+    spectrumA = spectrumB = roots = nullptr;
+    size = 0;
     spectrumA = new Complex[points]();
     spectrumB = new Complex[points]();
     roots = new Complex[3 * points];
+    size = points;
     fillRoots();
 }
 
@@ -132,6 +138,7 @@ void FftEngine::transform(Complex* data, int n, int direction)
 
 void FftEngine::forwardLevels(Complex* data, int n)
 {
+    throwIfCancelled();  // once a cache-sized block: a long transform stops within moments
     if (n > kCachePoints) {
         splitBlock(data, n / 2, roots + n / 2);
         forwardLevels(data, n / 2);
@@ -147,6 +154,7 @@ void FftEngine::forwardLevels(Complex* data, int n)
 
 void FftEngine::inverseLevels(Complex* data, int n)
 {
+    throwIfCancelled();
     if (n > kCachePoints) {
         inverseLevels(data, n / 2);
         inverseLevels(data + n / 2, n / 2);

@@ -2,6 +2,7 @@
 #include "fft/schoolbook.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 // The exact path: the longer operand is cut in two halves, each half times
@@ -20,7 +21,8 @@ double* FftEngine::convolveInPieces(const double* x, int nx, const double* y, in
         return schoolbookProduct(x, nx, y, ny, length);
     }
     const int count = nx + ny;
-    double* out = new double[count];
+    std::unique_ptr<double[]> owned(new double[count]);
+    double* out = owned.get();
     std::fill(out, out + count, 0.0);
     const int half = nx / 2;
     const int pieceEnd[2] = {half + ny, count};  // where each piece's product ends in out
@@ -28,11 +30,10 @@ double* FftEngine::convolveInPieces(const double* x, int nx, const double* y, in
     const int pieceLength[2] = {half, nx - half};
     for (int p = 0; p < 2; ++p) {
         int digitCount = 0;
-        double* digits = product(x + pieceStart[p], pieceLength[p], y, ny, false, digitCount);
+        const std::unique_ptr<double[]> digits(product(x + pieceStart[p], pieceLength[p], y, ny, false, digitCount));
         for (int k = 0; k < digitCount; ++k) {
             out[pieceEnd[p] - digitCount + k] += digits[k];
         }
-        delete[] digits;
     }
-    return carriedDigits(out, count, length);
+    return carriedDigits(owned.release(), count, length);
 }

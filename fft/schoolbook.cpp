@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "fft/carry.h"
 
@@ -19,8 +21,8 @@ void schoolbook(const double* x, int nx, const double* y, int ny, double* out)
 }
 
 // The digits from the first nonzero one (one 0 if there is none) in an array
-// of their own size; `digits` is released.
-double* withoutLeadingZeros(double* digits, int count, int& length)
+// of their own size, which the caller owns.
+double* withoutLeadingZeros(std::unique_ptr<double[]> digits, int count, int& length)
 {
     int lead = 0;
     while (lead < count - 1 && digits[lead] == 0.0) {
@@ -28,11 +30,10 @@ double* withoutLeadingZeros(double* digits, int count, int& length)
     }
     length = count - lead;
     if (lead == 0) {
-        return digits;
+        return digits.release();
     }
     double* kept = new double[length];
-    std::memcpy(kept, digits + lead, sizeof(double) * length);
-    delete[] digits;
+    std::memcpy(kept, digits.get() + lead, sizeof(double) * static_cast<std::size_t>(length));
     return kept;
 }
 
@@ -40,8 +41,9 @@ double* withoutLeadingZeros(double* digits, int count, int& length)
 
 double* carriedDigits(double* sums, int count, int& length)
 {
+    std::unique_ptr<double[]> owned(sums);
     carryInBase<10>([sums, count](int m) -> double& { return sums[count - 1 - m]; }, count);
-    return withoutLeadingZeros(sums, count, length);
+    return withoutLeadingZeros(std::move(owned), count, length);
 }
 
 double* schoolbookProduct(const double* x, int nx, const double* y, int ny, int& length)
@@ -49,6 +51,6 @@ double* schoolbookProduct(const double* x, int nx, const double* y, int ny, int&
     const int count = nx + ny;
     double* out = new double[count];
     std::fill(out, out + count, 0.0);
-    schoolbook(x, nx, y, ny, out);
+    schoolbook(x, nx, y, ny, out);  // throws nothing: out goes straight on to its owner
     return carriedDigits(out, count, length);
 }

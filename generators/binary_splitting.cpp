@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "fft/cancellation.h"
 #include "generators/leaf_integer.h"
 #include "number/exact_sum.h"
 
@@ -36,6 +37,7 @@ SplitSums leafSums(const SplitSeries& series, int first, int end)
     LeafInteger term(0);  // P a(k); kept across terms so that its limbs are reused
     SignedLeaf t;
     bool pNegative = false;
+    throwIfCancelled();
     for (int k = first; k < end; ++k) {
         const TermFactors factors = series.term(k);
         if (series.hasNumerators) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fft/cancellation.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ bool hasNonzeroDigit(const BigNumber& number)
 // (0 + 0.05 is 0.05 as digits 0,0,5).
 BigNumber signedSum(const BigNumber& a, const BigNumber& b, bool bNegative)
 {
+    throwIfCancelled();  // before each pass over long digit arrays, as in every step below
     const bool aLeads = a.exponent >= b.exponent;
     const BigNumber& w = aLeads ? a : b;
     const BigNumber& o = aLeads ? b : a;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -22,21 +23,24 @@ char* newEmptyText()
 
 }  // namespace
 
-BigNumber::BigNumber()
-    : text(newEmptyText()), digits(new double[1]), length(1), negative(0), exponent(0)
+BigNumber::BigNumber() : BigNumber(new double[1], 1, 0)
 {
     digits[0] = 0.0;
 }
 
-BigNumber::BigNumber(int value)
-    : text(newEmptyText()), digits(nullptr), length(0), negative(0), exponent(0)
+BigNumber::BigNumber(int value) : BigNumber()
 {
     assign(value);
 }
 
+// Should the rendering buffer's allocation fail, the digits go with the exception:
+// a number that runs out of memory while it is made leaves nothing allocated.
 BigNumber::BigNumber(double* ownedDigits, int length, int exponent)
-    : text(newEmptyText()), digits(ownedDigits), length(length), negative(0), exponent(exponent)
+    : text(nullptr), digits(ownedDigits), length(length), negative(0), exponent(exponent)
 {
+    std::unique_ptr<double[]> owner(ownedDigits);
+    text = newEmptyText();
+    owner.release();
 }
 
 BigNumber BigNumber::ofDigits(double* ownedDigits, int length, int exponent)

@@ -1,5 +1,7 @@
 #include "number/cut_power.h"
 
+#include "fft/cancellation.h"
+
 namespace {
 
 unsigned int highestBit(unsigned int n)
@@ -39,6 +41,7 @@ BigNumber cutPowerOfFactor(const BigNumber& factor, unsigned int n, long long ke
     BigNumber power = factor.square();
     keepLeadingDigits(power, keptDigits);
     for (;;) {
+        throwIfCancelled();
         if (n & bit) {
             power.multiply(factor);
             keepLeadingDigits(power, keptDigits);

@@ -1,5 +1,6 @@
 #include "number/division_by_int.h"
 
+#include "fft/cancellation.h"
 #include "number/big_number.h"
 
 // Long division, cut (not rounded) kQuotientExtraDigits places after this
@@ -8,6 +9,7 @@
 // 0, as the reciprocal of 0 does. A zero quotient is never negative.
 BigNumber BigNumber::dividedByInt(int divisor) const
 {
+    throwIfCancelled();
     if (divisor == 0) {
         return g_zero;
     }

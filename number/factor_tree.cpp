@@ -1,5 +1,7 @@
 #include "number/factor_tree.h"
 
+#include "fft/cancellation.h"
+
 namespace {
 
 // Runs up to this many words go through linear multiplyByInt passes; longer
@@ -30,6 +32,7 @@ std::vector<int> packedWords(const std::vector<int>& factors)
 BigNumber productOfWords(const std::vector<int>& words, int first, int last)
 {
     if (last - first <= kLeafWords) {
+        throwIfCancelled();
         BigNumber product(words[first]);
         for (int i = first + 1; i < last; ++i) {
             product.multiplyByInt(words[i]);

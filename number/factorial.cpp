@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "fft/cancellation.h"
 #include "number/big_number.h"
 #include "number/factor_tree.h"
 
@@ -72,7 +73,9 @@ BigNumber primePowerProduct(int n)
 {
     const std::vector<std::vector<int>> byBit = primesByBit(n);
     BigNumber result = productOfFactors(byBit.back());
-    for (int bit = static_cast<int>(byBit.size()) - 2; bit >= 0; --bit) {
+    const int bits = static_cast<int>(byBit.size());
+    for (int bit = bits - 2; bit >= 0; --bit) {
+        reportProgress(bits - 1 - bit, bits);
         if (byBit[bit].empty()) {
             result.assign(result.square());
         } else {

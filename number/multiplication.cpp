@@ -1,5 +1,6 @@
 #include "number/big_number.h"
 
+#include "fft/cancellation.h"
 #include "fft/carry.h"
 #include "fft/schoolbook.h"
 #include "number/engine_globals.h"
@@ -139,6 +140,7 @@ BigNumber BigNumber::square() const
 // exact. The result is never negative.
 BigNumber& BigNumber::multiplyByInt(int factor)
 {
+    throwIfCancelled();
     const int count = length + kIntProductRoom;
     BigNumber product = ofLength(count, exponent + kIntProductRoom);
     double* d = product.digits;

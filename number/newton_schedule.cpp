@@ -36,6 +36,14 @@ NewtonSchedule::NewtonSchedule(const BigNumber& trimmedOperand, long long precis
 {
 }
 
+int NewtonSchedule::expectedResiduals() const
+{
+    int residuals = 2;
+    for (long long digits = 10; digits < target; digits *= 2)
+        ++residuals;
+    return residuals;
+}
+
 // A power with at most W digits in all is exact, and so is its residual.
 // Otherwise r' = 1 - v' with v' = operand * cutPower(estimate, k, W), and for
 // the exact v = operand * estimate^k (positive, as a*X and x*y^k are while

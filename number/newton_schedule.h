@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fft/cancellation.h"
 #include "number/big_number.h"
 
 // The precision schedule of the Newton iterations for 1/a and x^(-1/k), in
@@ -54,6 +55,9 @@ public:
     // An estimate without a digit at index P - 1 is already short enough and
     // stays as it is.
     void roundToTarget(BigNumber& estimate) const;
+    // About how many residuals refine forms: the digits double each pass from the
+    // start's ten. For the progress bar only.
+    int expectedResiduals() const;
 
     // What refine did: the residuals formed, the stopping one included, and
     // how many of them were worked out again from the whole estimate.
@@ -72,6 +76,8 @@ public:
     {
         Passes passes{0, 0};
         for (;;) {
+            throwIfCancelled();
+            reportProgress(passes.residuals, expectedResiduals());
             ++passes.residuals;
             BigNumber residual = residualOf(estimate, operand, order, passes);
             if (isBelowTarget(residual)) {

@@ -1,3 +1,4 @@
+#include "fft/cancellation.h"
 #include "number/big_number.h"
 
 // Exact. No values give 0. The sum starts from zero and is not trimmed, so
@@ -6,6 +7,8 @@ BigNumber sum(const BigNumber* values, int count)
 {
     BigNumber total;
     for (int i = 0; i < count; ++i) {
+        throwIfCancelled();
+        reportProgress(i, count);
         total.add(values[i]);
     }
     return total;
@@ -31,6 +34,8 @@ BigNumber standardDeviation(const BigNumber* values, int count)
     const BigNumber mean = average(values, count);
     BigNumber total;
     for (int i = 0; i < count; ++i) {
+        throwIfCancelled();
+        reportProgress(i, count);
         total.add(values[i].minus(mean).times(values[i]));
     }
     total.divideByInt(count - 1);

@@ -86,5 +86,12 @@
 #define IDC_DATA_DELETE 1014
 #define IDC_LOAD 1015
 
+// The progress window of a long command, and its controls.
+#define IDD_PROGRESS 140
+#define IDC_PROGRESS_WHAT 1100
+#define IDC_PROGRESS_TIME 1101
+#define IDC_PROGRESS_BAR 1102
+#define IDC_PROGRESS_CANCEL 1103
+
 // Labels and the About box's icon have no id of their own.
 #define IDC_NONE (-1)

@@ -1,29 +1,39 @@
 // The three generator buttons: "pi", "e" and "Rand" push a new value at the current
 // precision. They leave "Last Argument" as it was.
+#include <memory>
+#include <utility>
+
 #include "generators/generators.h"
 #include "stack/argument_list.h"
+#include "stack/computation.h"
 #include "stack/operand_checks.h"
 
 namespace {
 
-// pi and e arrive as text, which the list parses and pushes.
-void pushConstant(ArgumentList& list, char* (*compute)())
+// pi and e arrive as text, which is parsed off the main thread too; the list pushes
+// the number on the main thread.
+void pushConstant(ArgumentList& list, const char* what, char* (*compute)())
 {
     showWaitCursor();
     if (const char* refusal = list.refusalMakingRoom(refuseGenerated)) {
         showError(list.mainDialog, refusal);
     } else {
-        char* text = compute();
-        list.push(BigNumber(text));
-        delete[] text;
+        BigNumber constant;
+        computeThenCommit(
+            list.mainDialog, what,
+            [&] {
+                const std::unique_ptr<char[]> text(compute());
+                constant = BigNumber(text.get());
+            },
+            [&] { list.push(std::move(constant)); });
     }
     showArrowCursor();
 }
 
 }  // namespace
 
-void ArgumentList::pushPi() { pushConstant(*this, computePi); }
-void ArgumentList::pushE() { pushConstant(*this, computeE); }
+void ArgumentList::pushPi() { pushConstant(*this, "pi", computePi); }
+void ArgumentList::pushE() { pushConstant(*this, "e", computeE); }
 
 // Quick enough to need no wait cursor.
 void ArgumentList::pushRandom()

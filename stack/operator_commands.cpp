@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "stack/argument_list.h"
+#include "stack/computation.h"
 #include "stack/operand_checks.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int kDigitRunLimit = 100;  // digits
 // An operator on the two top arguments: `work` makes the result as a new value and
 // leaves its operands as they are, so the stack changes only once the result is whole.
 struct BinaryOperator {
+    const char* what;  // for the progress window
     const char* (*refusal)(const BigNumber& second, const BigNumber& top, long long room);
     BigNumber (*work)(const BigNumber& second, const BigNumber& top);
     bool cleansDigitRuns;
@@ -21,23 +23,25 @@ struct BinaryOperator {
 
 // An operator on the top argument, likewise.
 struct UnaryOperator {
+    const char* what;
     const char* (*refusal)(const BigNumber& top, long long room);
     BigNumber (*work)(const BigNumber& top);
     bool cleansDigitRuns;
 };
 
-const BinaryOperator kPlus = {
-    refuseSum, [](const BigNumber& second, const BigNumber& top) { return second.plus(top); }, false};
-const BinaryOperator kMinus = {
-    refuseSum, [](const BigNumber& second, const BigNumber& top) { return second.minus(top); }, false};
-const BinaryOperator kTimes = {
-    refuseProduct, [](const BigNumber& second, const BigNumber& top) { return second.times(top); }, true};
+const BinaryOperator kPlus = {"the sum x + y", refuseSum,
+                              [](const BigNumber& second, const BigNumber& top) { return second.plus(top); }, false};
+const BinaryOperator kMinus = {"the difference x - y", refuseSum,
+                               [](const BigNumber& second, const BigNumber& top) { return second.minus(top); }, false};
+const BinaryOperator kTimes = {"the product x times y", refuseProduct,
+                               [](const BigNumber& second, const BigNumber& top) { return second.times(top); }, true};
 const BinaryOperator kDivide = {
-    refuseQuotient, [](const BigNumber& second, const BigNumber& top) { return second.dividedBy(top); }, true};
+    "the quotient x / y", refuseQuotient,
+    [](const BigNumber& second, const BigNumber& top) { return second.dividedBy(top); }, true};
 // The engine reads exponents, orders and factorial arguments as machine ints; they are
 // handed over as the int of their value, so an untrimmed form cannot convert to
 // anything else.
-const BinaryOperator kPower = {refusePower,
+const BinaryOperator kPower = {"the power x^y", refusePower,
                                [](const BigNumber& second, const BigNumber& top) {
                                    BigNumber result(second);
                                    result.power(BigNumber(wholeValue(top)));
@@ -45,20 +49,22 @@ const BinaryOperator kPower = {refusePower,
                                },
                                true};
 const BinaryOperator kRoot = {
-    refuseRoot, [](const BigNumber& second, const BigNumber& top) { return second.nthRoot(wholeValue(top)); },
-    true};
+    "the root x^(1/y)", refuseRoot,
+    [](const BigNumber& second, const BigNumber& top) { return second.nthRoot(wholeValue(top)); }, true};
 
-const UnaryOperator kSquare = {refuseSquare, [](const BigNumber& top) { return top.square(); }, true};
-const UnaryOperator kSquareRoot = {refuseSquareRoot, [](const BigNumber& top) { return top.squareRoot(); },
-                                   true};
-const UnaryOperator kFactorial = {
-    refuseFactorial, [](const BigNumber& top) { return BigNumber(wholeValue(top)).factorial(); }, false};
-const UnaryOperator kReciprocal = {refuseReciprocal, [](const BigNumber& top) { return top.reciprocal(); },
-                                   true};
+const UnaryOperator kSquare = {"the square x^2", refuseSquare, [](const BigNumber& top) { return top.square(); },
+                               true};
+const UnaryOperator kSquareRoot = {"the square root x^(1/2)", refuseSquareRoot,
+                                   [](const BigNumber& top) { return top.squareRoot(); }, true};
+const UnaryOperator kFactorial = {"the factorial n!", refuseFactorial,
+                                  [](const BigNumber& top) { return BigNumber(wholeValue(top)).factorial(); }, false};
+const UnaryOperator kReciprocal = {"the reciprocal 1/n", refuseReciprocal,
+                                   [](const BigNumber& top) { return top.reciprocal(); }, true};
 
 // A refused command shows why and changes nothing: not the stack, not its rows, not
 // "Last Argument". The work must fit beside every digit the stack and the data list
-// hold, its operands among them.
+// hold, its operands among them. It runs off the main thread on the operands in place,
+// which nothing changes meanwhile; the result takes their place on the main thread.
 void applyToTopTwo(ArgumentList& list, const BinaryOperator& op)
 {
     showWaitCursor();
@@ -70,10 +76,17 @@ void applyToTopTwo(ArgumentList& list, const BinaryOperator& op)
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {
-        BigNumber result = op.work(arguments[count - 2], arguments[count - 1]);
-        if (op.cleansDigitRuns)
-            result.roundDigitRuns(kDigitRunLimit);
-        list.replaceTop(2, std::move(result));
+        const BigNumber& second = arguments[count - 2];
+        const BigNumber& top = arguments[count - 1];
+        BigNumber result;
+        computeThenCommit(
+            list.mainDialog, op.what,
+            [&] {
+                result = op.work(second, top);
+                if (op.cleansDigitRuns)
+                    result.roundDigitRuns(kDigitRunLimit);
+            },
+            [&] { list.replaceTop(2, std::move(result)); });
     }
     showArrowCursor();
 }
@@ -89,10 +102,16 @@ void applyToTop(ArgumentList& list, const UnaryOperator& op)
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {
-        BigNumber result = op.work(arguments[count - 1]);
-        if (op.cleansDigitRuns)
-            result.roundDigitRuns(kDigitRunLimit);
-        list.replaceTop(1, std::move(result));
+        const BigNumber& top = arguments[count - 1];
+        BigNumber result;
+        computeThenCommit(
+            list.mainDialog, op.what,
+            [&] {
+                result = op.work(top);
+                if (op.cleansDigitRuns)
+                    result.roundDigitRuns(kDigitRunLimit);
+            },
+            [&] { list.replaceTop(1, std::move(result)); });
     }
     showArrowCursor();
 }

@@ -3,7 +3,8 @@
 //     sorvex_e2e SCENARIO [OPTIONS...]
 //
 // runs one scenario and ends with "N passed, N failed"; "benchmark", "benchmark-data"
-// and "benchmark-clipboard" print timings instead and are not among the tests. Only "soak"
+// "benchmark-clipboard", "benchmark-files" and "benchmark-quick" print timings instead and are not
+// among the tests. Only "soak"
 // takes options: a seed and a number of presses.
 #include <windows.h>
 
@@ -21,6 +22,7 @@
 #include "e2e_checks.h"
 #include "file_scenarios.h"
 #include "shortcut_scenarios.h"
+#include "long_command.h"
 #include "resources/resource_ids.h"
 #include "soak.h"
 #include "sorvex_window.h"
@@ -869,6 +871,8 @@ const Scenario kScenarios[] = {
     {"copy_number", copyNumber, false},
     {"paste_number", pasteNumber, false},
     {"data_window_place", dataWindowPlace, false},
+    {"long_command", longCommand, false},
+    {"long_command_close", longCommandClose, false},
     {"soak", [](SorvexWindow& s, Checks& c) { soak(s, c, soakOptionsFrom(scenarioOptions)); }, false},
     {"keep_stack", keepStack, false},
     {"file_commands", fileCommands, false},
@@ -878,10 +882,17 @@ const Scenario kScenarios[] = {
     {"benchmark", benchmark, false},
     {"benchmark-data", benchmarkData, false},
     {"benchmark-clipboard", benchmarkClipboard, false},
+    {"benchmark-quick", benchmarkQuickCommands, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
     {"pose-data", poseData, true},
     {"pose-edit-menu", poseEditMenu, true},
+    {"pose-progress",
+     [](SorvexWindow& s, Checks& c) {
+         if (poseProgress(s, c))
+             showPlace(s.window(), c);
+     },
+     true},
 };
 
 }  // namespace

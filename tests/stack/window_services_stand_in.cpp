@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
+
+#include "stack/computation.h"
 
 namespace {
 
@@ -173,4 +176,16 @@ void enableControl(WindowHandle dialog, int controlId, bool enabled)
 void bringToFront(WindowHandle window)
 {
     addressed(window).timesBroughtToFront += 1;
+}
+
+void runOnWorkThread(WindowHandle mainDialog, const char* what, const std::function<void()>& job)
+{
+    StandInWindow& w = addressed(mainDialog);
+    w.computations.push_back(what);
+    std::thread worker(job);
+    if (w.whileComputing) {
+        const std::function<void()> meanwhile = w.whileComputing;
+        meanwhile();
+    }
+    worker.join();
 }

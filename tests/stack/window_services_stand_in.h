@@ -36,6 +36,11 @@ struct StandInWindow {
     // Main window only: its controller, which the Data thread's requests reach; null
     // once the window has let go of it.
     ArgumentList* controller = nullptr;
+    // Main window only: what each computation said it computes, in order. Each runs on
+    // a thread of its own; meanwhile the main thread runs whileComputing, if set (what
+    // the user does while the work goes on), and then waits for it to end.
+    std::vector<std::string> computations;
+    std::function<void()> whileComputing;
 };
 
 // The main window and its handle.

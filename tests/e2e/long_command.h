@@ -1,0 +1,17 @@
+#pragma once
+
+#include "e2e_checks.h"
+#include "sorvex_window.h"
+
+// A command that computes for many seconds: the windows stay responsive, the progress
+// window comes, presses made meanwhile change nothing, and Cancel, Esc and closing the
+// main window stop it with everything as it was.
+void longCommand(SorvexWindow& sorvex, Checks& check);
+// Closing the main window while a command computes ends the program at once, cleanly.
+void longCommandClose(SorvexWindow& sorvex, Checks& check);
+// Timings of quick commands at the default precision, which show no progress window:
+// printed, never asserted.
+void benchmarkQuickCommands(SorvexWindow& sorvex, Checks& check);
+// Leaves Sorvex computing with its progress window up, for a screenshot; returns that
+// window, or null when it did not come.
+HWND poseProgress(SorvexWindow& sorvex, Checks& check);
