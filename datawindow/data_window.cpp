@@ -12,8 +12,8 @@ int ArgumentList::getArguments(const BigNumber*& stack) const
     return count;
 }
 
-DataWindow::DataWindow(WindowHandle mainDialog, WindowHandle dataDialog, ArgumentList* owner)
-    : mainDialog(mainDialog), dataDialog(dataDialog), values(new BigNumber[1]), valueCount(0), owner(owner)
+DataWindow::DataWindow(WindowHandle mainWindow, WindowHandle window, ArgumentList* list)
+    : mainDialog(mainWindow), dataDialog(window), values(new BigNumber[1]), valueCount(0), owner(list)
 {
 }
 

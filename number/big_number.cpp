@@ -35,8 +35,8 @@ BigNumber::BigNumber(int value) : BigNumber()
 
 // Should the rendering buffer's allocation fail, the digits go with the exception:
 // a number that runs out of memory while it is made leaves nothing allocated.
-BigNumber::BigNumber(double* ownedDigits, int length, int exponent)
-    : text(nullptr), digits(ownedDigits), length(length), negative(0), exponent(exponent)
+BigNumber::BigNumber(double* ownedDigits, int digitCount, int firstPower)
+    : text(nullptr), digits(ownedDigits), length(digitCount), negative(0), exponent(firstPower)
 {
     std::unique_ptr<double[]> owner(ownedDigits);
     text = newEmptyText();

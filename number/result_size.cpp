@@ -184,7 +184,7 @@ Bound powerBound(const Shape& base, long long n)
         return Bound{base.digits, base.digits, base.exponent};
     }
     const long long m = magnitude(n);
-    const long long mantissaPart = static_cast<long long>(std::ceil(m * base.mantissaLog + kLogRoundingSlack));
+    const long long mantissaPart = static_cast<long long>(std::ceil(static_cast<double>(m) * base.mantissaLog + kLogRoundingSlack));
     const Shape power{cappedSum(cappedProduct(m, base.digits - 1), mantissaPart + 1),
                       cappedSum(cappedProduct(m, base.exponent), mantissaPart)};
     const long long largest = cappedSum(power.digits, kProductRoom);

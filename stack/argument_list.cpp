@@ -16,8 +16,8 @@ long long digitsOf(const BigNumber* numbers, int count)
     return digits;
 }
 
-ArgumentList::ArgumentList(WindowHandle mainDialog)
-    : arguments(new BigNumber[1]), count(0), mainDialog(mainDialog), dataDialog(nullptr), dataWindow(nullptr),
+ArgumentList::ArgumentList(WindowHandle mainWindow)
+    : arguments(new BigNumber[1]), count(0), mainDialog(mainWindow), dataDialog(nullptr), dataWindow(nullptr),
       dataWindowOpening(false), maxHeldDigits(kMaxHeldDigits), argumentEdited(false), dataListDigits(0)
 {
 }

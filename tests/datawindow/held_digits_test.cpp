@@ -114,8 +114,8 @@ TEST_P(DataHeldDigitsTest, RunsAtTheBudgetAndIsRefusedOneDigitBeyond)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, DataHeldDigitsTest, ::testing::ValuesIn(kDataHeldCases),
-                         [](const ::testing::TestParamInfo<DataHeldCase>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<DataHeldCase>& testInfo) {
+                             return "case" + std::to_string(testInfo.index);
                          });
 
 // The data list counts while the Data window is open; closed, its digits are gone.

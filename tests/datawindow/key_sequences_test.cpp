@@ -137,8 +137,8 @@ TEST_P(KeySequenceTest, LeavesTheRowsLastArgumentAndMessages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeySequenceTest, ::testing::ValuesIn(kSequences),
-                         [](const ::testing::TestParamInfo<KeySequence>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<KeySequence>& testInfo) {
+                             return "case" + std::to_string(testInfo.index);
                          });
 
 // Every key runs a command of its own, and no two keys are the same.

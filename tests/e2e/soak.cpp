@@ -118,7 +118,7 @@ bool isOperatorRefusal(const std::string& message)
 
 class SoakRun {
 public:
-    SoakRun(SorvexWindow& sorvex, Checks& check, unsigned seed) : sorvex(sorvex), check(check), random(seed)
+    SoakRun(SorvexWindow& program, Checks& checks, unsigned seed) : sorvex(program), check(checks), random(seed)
     {
         list = sorvex.control(IDC_ARGUMENT_LIST);
         RECT area;

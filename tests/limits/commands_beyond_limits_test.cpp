@@ -220,8 +220,8 @@ TEST_P(CommandsBeyondLimits, AreRefusedAndChangeNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(JustBeyond, CommandsBeyondLimits, ::testing::ValuesIn(beyondCases()),
-                         [](const ::testing::TestParamInfo<BeyondCase>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<BeyondCase>& testInfo) {
+                             return "case" + std::to_string(testInfo.index);
                          });
 
 }  // namespace

@@ -170,11 +170,11 @@ TEST_F(PrecisionLimit, GeneratorsAtTheLargestPrecision)
     EXPECT_EQ(refuseGenerated(), nullptr);
     const Boundary boundary = {
         "pi, e, Rand at precision g", kMaxPrecision, 2 * kMaxDigits,
-        [](long long precision) {
-            PrecisionScope scope(static_cast<int>(precision));
+        [](long long digits) {
+            PrecisionScope scope(static_cast<int>(digits));
             return refuseGenerated();
         },
-        [](long long precision) { return precision + 1; }, kMaxDigits, fixedSlack(1)};
+        [](long long digits) { return digits + 1; }, kMaxDigits, fixedSlack(1)};
     expectBoundary(boundary);
 }
 

@@ -75,7 +75,7 @@ Real::~Real()
 
 mpfr_prec_t bitsFor(long long digits)
 {
-    return static_cast<mpfr_prec_t>(digits * 3.33) + 128;
+    return static_cast<mpfr_prec_t>(static_cast<double>(digits) * 3.33) + 128;
 }
 
 void setReal(mpfr_ptr out, const BigNumber& number)

@@ -87,7 +87,7 @@ struct Snapshot {
 
 class CommandSequence {
 public:
-    CommandSequence(ArgumentList& list, unsigned seed) : list(list), seed(seed), random(seed)
+    CommandSequence(ArgumentList& stack, unsigned sequenceSeed) : list(stack), seed(sequenceSeed), random(sequenceSeed)
     {
         list.maxHeldDigits = kHeldDigits;
         // Rand seeds the standard generator on its first use in a run; seeded again

@@ -31,8 +31,8 @@ TEST_P(CommandSequenceTest, KeepsEveryInvariant)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CommandSequenceTest, ::testing::Range(1u, kSeeds + 1),
-                         [](const ::testing::TestParamInfo<unsigned>& info) {
-                             return "seed_" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<unsigned>& testInfo) {
+                             return "seed_" + std::to_string(testInfo.param);
                          });
 
 }  // namespace

@@ -98,8 +98,8 @@ TEST_P(HeldDigitsTest, RunsAtTheBudgetAndIsRefusedOneDigitBeyond)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, HeldDigitsTest, ::testing::ValuesIn(kHeldCases),
-                         [](const ::testing::TestParamInfo<HeldCase>& info) {
-                             return "case" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<HeldCase>& testInfo) {
+                             return "case" + std::to_string(testInfo.index);
                          });
 
 // A new list has the whole budget, and the stack's digits count against it.
