@@ -15,18 +15,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-std::string enter(SorvexWindow& sorvex, const std::string& text)
-{
-    sorvex.setText(IDC_ARGUMENT, text);
-    return sorvex.click(IDC_ENTER).text;
-}
-
-void enterAll(SorvexWindow& sorvex, const Rows& texts)
-{
-    for (const std::string& text : texts)
-        enter(sorvex, text);
-}
-
 std::string readFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);

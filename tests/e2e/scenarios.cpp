@@ -36,19 +36,6 @@ const char kPi25[] = "3.141592653589793238462643e0";
 const char kE25[] = "2.718281828459045235360287e0";
 const char kThird25[] = "3.333333333333333333333333e-1";
 
-// Types a number into "Argument" and clicks "Enter"; the message of a refusal, if any.
-std::string enter(SorvexWindow& sorvex, const std::string& text)
-{
-    sorvex.setText(IDC_ARGUMENT, text);
-    return sorvex.click(IDC_ENTER).text;
-}
-
-void enterAll(SorvexWindow& sorvex, const Rows& texts)
-{
-    for (const std::string& text : texts)
-        enter(sorvex, text);
-}
-
 void clearStack(SorvexWindow& sorvex)
 {
     while (!sorvex.rows().empty())

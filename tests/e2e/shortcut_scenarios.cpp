@@ -17,14 +17,6 @@ using Rows = std::vector<std::string>;
 constexpr size_t kMillion = 1000000;  // digits
 const char kPi50[] = "3.14159265358979323846264338327950288419716939937510";
 
-void enterAll(SorvexWindow& sorvex, const Rows& texts)
-{
-    for (const std::string& text : texts) {
-        sorvex.setText(IDC_ARGUMENT, text);
-        sorvex.click(IDC_ENTER);
-    }
-}
-
 bool rowsBecome(SorvexWindow& sorvex, const Rows& rows)
 {
     return SorvexWindow::waitUntil([&] { return sorvex.rows() == rows; }, kWaitTimeout);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "resources/resource_ids.h"
+
 namespace {
 
 constexpr DWORD kStartTimeout = 60000;    // ms; Wine's first start on a new machine is slow
@@ -384,4 +386,16 @@ ErrorBox readErrorBox(HWND box)
     shown.text = SorvexWindow::textOf(GetDlgItem(box, kMessageBoxTextId));
     EnumChildWindows(box, collectButton, reinterpret_cast<LPARAM>(&shown));
     return shown;
+}
+
+std::string enter(SorvexWindow& sorvex, const std::string& text)
+{
+    sorvex.setText(IDC_ARGUMENT, text);
+    return sorvex.click(IDC_ENTER).text;
+}
+
+void enterAll(SorvexWindow& sorvex, const std::vector<std::string>& texts)
+{
+    for (const std::string& text : texts)
+        enter(sorvex, text);
 }

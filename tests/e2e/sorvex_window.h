@@ -100,3 +100,8 @@ private:
 };
 
 ErrorBox readErrorBox(HWND box);
+
+// Types a number into "Argument" and clicks "Enter"; the message of a refusal, if any.
+std::string enter(SorvexWindow& sorvex, const std::string& text);
+// Enters each of the texts in turn.
+void enterAll(SorvexWindow& sorvex, const std::vector<std::string>& texts);
