@@ -37,14 +37,14 @@ constexpr DWORD kClosingTime = 2000;     // ms for the program to end once its w
 constexpr DWORD kProbingTime = 3000;     // ms the main window is probed while it computes
 constexpr DWORD kProbeInterval = 100;    // ms between two probes
 
-// The 7th root of 2 at a precision of a million digits: well over five seconds under
-// Wine, in steps of moderate size.
+// The root of order -7 of 2 at a precision of a million digits: the root, then its
+// reciprocal, well over five seconds under Wine, in steps of moderate size.
 void prepareLongCommand(SorvexWindow& sorvex)
 {
     sorvex.setText(IDC_PRECISION, "1000000");
     sorvex.setText(IDC_ARGUMENT, "2");
     sorvex.click(IDC_ENTER);
-    sorvex.setText(IDC_ARGUMENT, "7");
+    sorvex.setText(IDC_ARGUMENT, "-7");
     sorvex.click(IDC_ENTER);
     sorvex.flush();
 }
@@ -141,7 +141,7 @@ void longCommand(SorvexWindow& sorvex, Checks& check)
     check.that(shownBy(sorvex) == before, "Esc leaves everything as it was");
 
     sorvex.click(IDC_DELETE);
-    check.equal(sorvex.rows(), Rows{"2"}, "a Delete after the command runs once");
+    check.equal(sorvex.rows(), Rows{before.rows.front()}, "a Delete after the command runs once");
 }
 
 void longCommandClose(SorvexWindow& sorvex, Checks& check)
