@@ -11,6 +11,7 @@
 #include "number/settings.h"
 #include "precision/allocation_probe.h"
 #include "stack/computation.h"
+#include "support/random_source.h"
 
 namespace {
 
@@ -141,7 +142,6 @@ protected:
 TEST_F(ComputationTest, ACancelAtAnyPointLeavesEverythingAsItWas)
 {
     using Clock = std::chrono::steady_clock;
-    std::mt19937 generator(14);
     for (const LongCommand& c : kLongCommands) {
         SCOPED_TRACE(c.name);
         const Clock::time_point start = Clock::now();
@@ -152,7 +152,7 @@ TEST_F(ComputationTest, ACancelAtAnyPointLeavesEverythingAsItWas)
         for (int trial = 0; trial < 6; ++trial) {
             setUp(c);
             const Everything before = everything();
-            const auto delay = std::chrono::microseconds(trial == 0 ? 0 : generator() % (took + 1));
+            const auto delay = std::chrono::microseconds(trial == 0 ? 0 : randomInt(0, static_cast<int>(took)));
             window().whileComputing = [delay] {
                 std::this_thread::sleep_for(delay);
                 cancelComputation();
@@ -174,7 +174,6 @@ TEST_F(ComputationTest, ACancelAtAnyPointLeavesEverythingAsItWas)
 // put in place, shows "Not enough memory" and changes nothing; the next command works.
 TEST_F(ComputationTest, RunningOutOfMemoryAtAnyPointLeavesEverythingAsItWas)
 {
-    std::mt19937 generator(5);
     for (const LongCommand& c : kLongCommands) {
         SCOPED_TRACE(c.name);
         setUp(c);
@@ -187,7 +186,7 @@ TEST_F(ComputationTest, RunningOutOfMemoryAtAnyPointLeavesEverythingAsItWas)
             Everything expected = everything();
             expected.errors.push_back("Not enough memory");
             // from 1 KiB up to the largest array the command makes
-            const std::size_t failing = trial == 0 ? largest : 1024 + generator() % (largest - 1023);
+            const std::size_t failing = trial == 0 ? largest : std::uniform_int_distribution<std::size_t>(1024, largest)(testRandom());
             failNextArrayAllocationOf(failing);
             (list.*c.command)();
             EXPECT_FALSE(disarmArrayAllocationFailure()) << "an array of " << failing << " bytes or more was made";

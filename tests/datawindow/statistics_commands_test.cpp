@@ -8,6 +8,7 @@
 
 #include "datawindow/data_window_fixture.h"
 #include "number/result_size.h"
+#include "support/random_source.h"
 
 namespace {
 
@@ -246,12 +247,10 @@ TEST_F(StatisticsTest, FullResultsAgreeWithMpfr)
 }
 
 // Random values of up to 100 digits, either sign, the point anywhere: the sum exact,
-// the average and the deviation to 1000 digits. Another seed: SORVEX_SEED.
+// the average and the deviation to 1000 digits. Another seed: SORVEX_TEST_SEED.
 TEST_F(StatisticsTest, RandomValuesAgreeWithMpfr)
 {
-    const char* seedText = std::getenv("SORVEX_SEED");
-    unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 20240611u;
-    std::mt19937 random(seed);
+    std::mt19937_64& random = testRandom();
     g_displayDigits = 0;
     open();
     for (int round = 0; round < 3; ++round) {
@@ -270,7 +269,7 @@ TEST_F(StatisticsTest, RandomValuesAgreeWithMpfr)
             click(IDC_DATA_DELETE);
         fillDataList(values);
         Statistics exact(values);
-        std::string name = "seed " + std::to_string(seed) + ", round " + std::to_string(round);
+        std::string name = "round " + std::to_string(round);
         constexpr int kPlaces = 200;  // behind the point of any value here
         ScaledInteger sum(resultOf(&ArgumentList::pushSum), kPlaces);
         ScaledInteger exactSum("0", kPlaces);

@@ -9,7 +9,7 @@
 #include "fft/fft_engine.h"
 #include "fft/residue_check.h"
 #include "fft/schoolbook.h"
-#include "support/gmp_integer.h"
+#include "support/gmp_values.h"
 #include "support/random_source.h"
 
 namespace {
@@ -32,10 +32,7 @@ std::vector<double> referenceDigits(const std::string& x, const std::string& y)
     mpz_set_str(a.value, x.c_str(), 10);
     mpz_set_str(b.value, y.c_str(), 10);
     mpz_mul(a.value, a.value, b.value);
-    std::string text(mpz_sizeinbase(a.value, 10) + 1, '\0');
-    mpz_get_str(&text[0], 10, a.value);
-    text.resize(text.find('\0'));
-    return digitsOf(text);
+    return digitsOf(integerText(a.value));
 }
 
 std::vector<double> engineDigits(FftEngine& engine, const std::string& x, const std::string& y)

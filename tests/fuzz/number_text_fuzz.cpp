@@ -95,7 +95,7 @@ void require(bool holds, const char* property)
 }
 
 // The value a number's fields hold, once they are checked to be in trimmed form.
-DecimalValue trimmedValue(const BigNumber& number)
+Decimal trimmedValue(const BigNumber& number)
 {
     require(number.length >= 1, "a parsed number has at least one digit");
     require(number.negative == 0 || number.negative == 1, "the sign flag is 0 or 1");
@@ -109,10 +109,10 @@ DecimalValue trimmedValue(const BigNumber& number)
     if (digits[0] == '0') {
         require(number.length == 1 && number.exponent == 0 && number.negative == 0,
                 "the first digit is nonzero, or the number is the one zero form (digit 0, exponent 0, not negative)");
-        return DecimalValue{false, "0", 0};
+        return Decimal{false, "0", 0};
     }
     require(digits.back() != '0', "the last digit of a nonzero number is nonzero");
-    return DecimalValue{number.negative != 0, digits, number.exponent};
+    return Decimal{number.negative != 0, digits, number.exponent};
 }
 
 // Whether a text is one isNumberText must accept: a number of the typed grammar
@@ -150,7 +150,7 @@ std::unique_ptr<char[]> exactCopy(const std::string& text)
 
 // Properties 5 and 6 for a rendering already known to be the expected form
 // (`plain` or scientific cut to `limit`).
-void checkReadingBack(const char* rendered, const DecimalValue& value, long long limit, bool plain)
+void checkReadingBack(const char* rendered, const Decimal& value, long long limit, bool plain)
 {
     const TextReading reading = readText(rendered, true);
     require(reading.grammatical, "a rendering reads as a number");
@@ -195,7 +195,7 @@ struct Rendering {
 // (every setting below 1 means the full limit) must give the same text, and
 // a text already read back in full, once it is the expected form, says the
 // same again. Long plain forms would otherwise cost megabytes a time.
-void checkRendering(BigNumber& number, const DecimalValue& value, int display, int scientific,
+void checkRendering(BigNumber& number, const Decimal& value, int display, int scientific,
                     std::vector<Rendering>& earlier)
 {
     const char* rendered = render(number, display, scientific);

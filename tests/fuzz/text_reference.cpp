@@ -14,15 +14,15 @@ bool isDigitCharacter(char c)
 
 // The value of the digits before the "e", whose first `integerDigits` stand
 // before the point, times 10^exponentPart.
-DecimalValue valueOf(bool negative, const std::string& mantissaDigits, long long integerDigits,
+Decimal valueOf(bool negative, const std::string& mantissaDigits, long long integerDigits,
                      long long exponentPart)
 {
     const size_t first = mantissaDigits.find_first_not_of('0');
     if (first == std::string::npos) {
-        return DecimalValue{false, "0", 0};
+        return Decimal{false, "0", 0};
     }
     const size_t last = mantissaDigits.find_last_not_of('0');
-    return DecimalValue{negative, mantissaDigits.substr(first, last - first + 1),
+    return Decimal{negative, mantissaDigits.substr(first, last - first + 1),
                         integerDigits - 1 - static_cast<long long>(first) + exponentPart};
 }
 
@@ -30,7 +30,7 @@ DecimalValue valueOf(bool negative, const std::string& mantissaDigits, long long
 
 TextReading readText(const std::string& text, bool allowNegativeExponent)
 {
-    TextReading reading{false, false, 0, "", DecimalValue{false, "0", 0}};
+    TextReading reading{false, false, 0, "", Decimal{false, "0", 0}};
     if (text.empty()) {
         return reading;
     }
@@ -63,7 +63,7 @@ TextReading readText(const std::string& text, bool allowNegativeExponent)
     return reading;
 }
 
-long long plainFormDigits(const DecimalValue& value)
+long long plainFormDigits(const Decimal& value)
 {
     const long long length = static_cast<long long>(value.digits.size());
     if (value.exponent >= 0) {
@@ -72,7 +72,7 @@ long long plainFormDigits(const DecimalValue& value)
     return length - value.exponent - 1;
 }
 
-std::string plainForm(const DecimalValue& value)
+std::string plainForm(const Decimal& value)
 {
     const long long length = static_cast<long long>(value.digits.size());
     std::string body;
@@ -87,7 +87,7 @@ std::string plainForm(const DecimalValue& value)
     return (value.negative ? "-" : "") + body;
 }
 
-std::string scientificForm(const DecimalValue& value, long long shownDigits)
+std::string scientificForm(const Decimal& value, long long shownDigits)
 {
     const long long length = static_cast<long long>(value.digits.size());
     const size_t shown = static_cast<size_t>(std::min(length, shownDigits));

@@ -6,17 +6,7 @@
 
 #include <string>
 
-// A value as sign, significant digits and the power of ten of the first one.
-// Zero is digits "0", exponent 0, not negative.
-struct DecimalValue {
-    bool negative;
-    std::string digits;
-    long long exponent;
-    bool operator==(const DecimalValue& other) const
-    {
-        return negative == other.negative && digits == other.digits && exponent == other.exponent;
-    }
-};
+#include "support/decimal.h"
 
 // What a text says. The grammar is that of typed numbers: an optional leading
 // "-", digits with at most one ".", at most one "e" after it and only digits
@@ -27,7 +17,7 @@ struct TextReading {
     bool negativeExponent;       // a "-" came right after the "e"
     long long exponentPart;      // the number after the "e", held at kExponentPartCap when larger
     std::string mantissaDigits;  // the digit characters before the "e", as written
-    DecimalValue value;          // meaningful only when grammatical
+    Decimal value;          // meaningful only when grammatical
 };
 
 // Any "e" part above this is out of every range the engine knows.
@@ -37,15 +27,15 @@ TextReading readText(const std::string& text, bool allowNegativeExponent);
 
 // Digit characters of the plain form: integer digits with the zeros the
 // exponent implies, or the zeros after the point and the digits.
-long long plainFormDigits(const DecimalValue& value);
+long long plainFormDigits(const Decimal& value);
 
 // "-", then the digits with the point before the digit of power -1; no zero
 // in front of the point, the zeros the exponent implies after the last digit.
-std::string plainForm(const DecimalValue& value);
+std::string plainForm(const Decimal& value);
 
 // "-", the first digit, "." when more than one digit is shown, the next
 // digits up to `shownDigits` in all (cut, not rounded), "e" and the exponent.
-std::string scientificForm(const DecimalValue& value, long long shownDigits);
+std::string scientificForm(const Decimal& value, long long shownDigits);
 
 // A text for failure messages: printable characters as they are, others as
 // \xNN, cut after a few hundred characters with the full length given.

@@ -8,6 +8,7 @@
 
 #include "generators/fixed_point.h"
 #include "reference.h"
+#include "support/random_source.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(FixedPointTest, CopiesOwnTheirLimbs)
 // ones beyond what 32-bit intermediates hold, against GMP's exact integers.
 TEST(FixedPointTest, ProductsAndQuotientsByIntsMatchGmp)
 {
-    std::mt19937 random(20260101);
+    std::mt19937_64& random = testRandom();
     std::uniform_int_distribution<int> limb(0, 9999);
     std::uniform_int_distribution<int> smallFactor(1, 1000);
     std::uniform_int_distribution<int> anyFactor(1, INT_MAX);
@@ -140,7 +141,7 @@ TEST(FixedPointTest, ProductsAndQuotientsByIntsMatchGmp)
 // complement: limb 0 negative, the fraction limbs in 0..9999.
 TEST(FixedPointTest, SumsAndDifferencesMatchGmp)
 {
-    std::mt19937 random(777);
+    std::mt19937_64& random = testRandom();
     std::uniform_int_distribution<int> limb(0, 9999);
     std::uniform_int_distribution<int> integerPart(0, 3);
     g_limbCount = 25;

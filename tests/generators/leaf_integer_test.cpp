@@ -6,6 +6,7 @@
 
 #include "generators/leaf_integer.h"
 #include "reference.h"
+#include "support/random_source.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void valueOf(const LeafInteger& leaf, mpz_t out)
 // every limb of a product carry), sums, differences and comparisons, against GMP.
 TEST(LeafIntegerTest, ArithmeticMatchesGmp)
 {
-    std::mt19937_64 random(4242);
+    std::mt19937_64& random = testRandom();
     std::uniform_int_distribution<std::uint64_t> anyFactor(1, kLargestFactor);
     std::uniform_int_distribution<std::uint32_t> start(0, 4000000000u);
     const std::uint64_t edgeFactors[] = {1, 2, 999999999, 1000000000, 1000000001, kLargestFactor};

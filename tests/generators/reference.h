@@ -11,7 +11,8 @@
 
 #include "generators/fixed_point.h"
 #include "number/big_number.h"
-#include "support/gmp_integer.h"
+#include "support/gmp_values.h"
+#include "support/number_fields.h"
 
 // Sets x, of the precision it was made with, to a constant.
 using MpfrConstant = std::function<void(mpfr_ptr x)>;
@@ -26,16 +27,6 @@ inline void mpfrE(mpfr_ptr x)
     mpfr_set_ui(x, 1, MPFR_RNDN);
     mpfr_exp(x, x, MPFR_RNDN);
 }
-
-
-// An owned GMP rational.
-struct Rational {
-    mpq_t value;
-    Rational() { mpq_init(value); }
-    ~Rational() { mpq_clear(value); }
-    Rational(const Rational&) = delete;
-    Rational& operator=(const Rational&) = delete;
-};
 
 // "d." and the first `places` true decimals of a constant below 10, cut.
 // MPFR's value is exact to far more digits than are cut here, so its
@@ -100,36 +91,4 @@ inline bool withinUnitsOf(const FixedPoint& value, const MpfrConstant& constant,
 inline std::vector<int> limbsOf(const FixedPoint& value)
 {
     return std::vector<int>(value.limbs, value.limbs + g_limbCount);
-}
-
-// out = the exact value of a number, read from its fields.
-inline void toRational(const BigNumber& number, mpq_t out)
-{
-    Integer digits, scale;
-    for (int i = 0; i < number.length; ++i) {
-        mpz_mul_ui(digits.value, digits.value, 10);
-        mpz_add_ui(digits.value, digits.value, static_cast<unsigned long>(number.digits[i]));
-    }
-    const long lastPower = static_cast<long>(number.exponent) - number.length + 1;
-    mpz_ui_pow_ui(scale.value, 10, static_cast<unsigned long>(lastPower < 0 ? -lastPower : lastPower));
-    mpq_set_z(out, digits.value);
-    if (lastPower >= 0) {
-        mpz_mul(mpq_numref(out), mpq_numref(out), scale.value);
-    } else {
-        mpz_set(mpq_denref(out), scale.value);
-    }
-    mpq_canonicalize(out);
-    if (number.negative) {
-        mpq_neg(out, out);
-    }
-}
-
-// Whether a number is in the trimmed form: first and last digit nonzero, or
-// the one zero form.
-inline bool isTrimmed(const BigNumber& number)
-{
-    if (number.length == 1 && number.digits[0] == 0.0) {
-        return number.exponent == 0 && number.negative == 0;
-    }
-    return number.length >= 1 && number.digits[0] != 0.0 && number.digits[number.length - 1] != 0.0;
 }

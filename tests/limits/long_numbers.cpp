@@ -9,15 +9,12 @@ constexpr long long kWrittenLeadingDigits = 32;  // digits
 
 BigNumber longNumber(int lead, long long length, long long exponent, bool negative)
 {
-    BigNumber number;
-    delete[] number.digits;
-    number.digits = new double[length];  // left unwritten but for the ends: no page is touched
+    // Left unwritten but for the ends: no page of a long array is touched.
+    BigNumber number = BigNumber::ofLength(static_cast<int>(length), static_cast<int>(exponent));
     for (long long i = 0; i < length && i < kWrittenLeadingDigits; ++i)
         number.digits[i] = 0;
     number.digits[length - 1] = 1;
     number.digits[0] = lead;
-    number.length = static_cast<int>(length);
-    number.exponent = static_cast<int>(exponent);
     number.negative = negative ? 1 : 0;
     return number;
 }

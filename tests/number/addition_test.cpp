@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "decimal_reference.h"
 #include "number/big_number.h"
+#include "support/decimal_reference.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct Operand {
     const char* digits;
     int exponent;
     bool negative;
-    BigNumber number() const { return numberOf(digits, exponent, negative); }
+    BigNumber number() const { return untrimmed(digits, exponent, negative); }
 };
 
 // The exact value of a + b (or a - b) from GMP, at the lower last-digit power.
@@ -112,7 +112,7 @@ TEST(Addition, KeepsTheDigitsOfEachEdgeCaseAsStored)
 
 TEST(Addition, WideningAndComplementKeepTheirDefinitions)
 {
-    BigNumber number = numberOf("125", 1);
+    BigNumber number = untrimmed("125", 1);
     number.appendZeros(2);
     EXPECT_EQ(storedDigits(number), "12500");
     EXPECT_EQ(number.exponent, 1);
@@ -132,7 +132,7 @@ TEST(Addition, WideningAndComplementKeepTheirDefinitions)
         {"123", "877"}, {"0120", "9880"}, {"999", "001"},
     };
     for (const Case& c : cases) {
-        BigNumber value = numberOf(c.digits, 0);
+        BigNumber value = untrimmed(c.digits, 0);
         value.tensComplement();
         EXPECT_EQ(storedDigits(value), c.complement) << c.digits;
     }

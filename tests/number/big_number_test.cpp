@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "decimal_reference.h"
 #include "number/big_number.h"
+#include "support/decimal_reference.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(Trim, DropsLeadingAndTrailingZerosAndHasOneZeroForm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before.digits);
-        BigNumber number = numberOf(c.before.digits, c.before.exponent, c.before.negative);
+        BigNumber number = untrimmed(c.before.digits, c.before.exponent, c.before.negative);
         number.trim();
         expectFields(number, c.after);
     }
@@ -172,7 +172,7 @@ TEST(RoundDigitRuns, CutsZeroRunsAndRoundsNineRunsLongerThanTheLimit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BigNumber number = numberOf(c.before.digits, c.before.exponent, c.before.negative);
+        BigNumber number = untrimmed(c.before.digits, c.before.exponent, c.before.negative);
         number.roundDigitRuns(c.maxRun);
         expectFields(number, c.after);
     }

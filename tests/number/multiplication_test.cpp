@@ -6,9 +6,9 @@
 #include <iostream>
 #include <string>
 
-#include "decimal_reference.h"
 #include "number/big_number.h"
 #include "number/engine_globals.h"
+#include "support/decimal_reference.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct Operand {
     const char* digits;
     int exponent;
     bool negative;
-    BigNumber number() const { return numberOf(digits, exponent, negative); }
+    BigNumber number() const { return untrimmed(digits, exponent, negative); }
 };
 
 void expectFields(const BigNumber& number, const Operand& expected)

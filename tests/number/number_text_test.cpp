@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "decimal_reference.h"
 #include "number/big_number.h"
 #include "number/settings.h"
+#include "support/decimal_reference.h"
 
 namespace {
 
@@ -127,12 +127,12 @@ TEST_F(NumberText, RendersPlainWhenEveryDigitFitsAndScientificOtherwise)
         {BigNumber("0.5"), 25, 0, ".5"},
         {BigNumber("0.05"), 25, 0, ".05"},
         {BigNumber("-0.05"), 25, 0, "-.05"},
-        {numberOf("1", 24), 25, 0, "1" + std::string(24, '0')},
-        {numberOf("1", 25), 25, 0, "1e25"},
-        {numberOf("1", -25), 25, 0, "." + std::string(24, '0') + "1"},
-        {numberOf("1", -26), 25, 0, "1e-26"},
-        {numberOf(thirds, -1), 25, 0, "3.333333333333333333333333e-1"},
-        {numberOf(std::string(1024, '6'), -1), 25, 0, "6.666666666666666666666666e-1"},
+        {untrimmed("1", 24), 25, 0, "1" + std::string(24, '0')},
+        {untrimmed("1", 25), 25, 0, "1e25"},
+        {untrimmed("1", -25), 25, 0, "." + std::string(24, '0') + "1"},
+        {untrimmed("1", -26), 25, 0, "1e-26"},
+        {untrimmed(thirds, -1), 25, 0, "3.333333333333333333333333e-1"},
+        {untrimmed(std::string(1024, '6'), -1), 25, 0, "6.666666666666666666666666e-1"},
         {BigNumber("5000"), 25, 1, "5e3"},
         {BigNumber(0), 25, 1, "0e0"},
         {BigNumber(5), 25, 1, "5e0"},
@@ -146,13 +146,13 @@ TEST_F(NumberText, RendersPlainWhenEveryDigitFitsAndScientificOtherwise)
         {BigNumber("0.05"), 3, 0, ".05"},
         {BigNumber("0.005"), 3, 0, ".005"},
         {BigNumber("0.0005"), 3, 0, "5e-4"},
-        {numberOf("10", 0), 25, 0, "1.0"},
-        {numberOf("005", 0), 25, 0, "0.05"},
-        {numberOf(thirds, -1), 0, 0, "." + thirds},
-        {numberOf(thirds, -1), -7, 0, "." + thirds},
-        {numberOf(thirds, 1023), 0, 0, thirds},
-        {numberOf("1", -2147483647), 25, 0, "1e-2147483647"},
-        {numberOf("12", 2147483647), 25, 0, "1.2e2147483647"},
+        {untrimmed("10", 0), 25, 0, "1.0"},
+        {untrimmed("005", 0), 25, 0, "0.05"},
+        {untrimmed(thirds, -1), 0, 0, "." + thirds},
+        {untrimmed(thirds, -1), -7, 0, "." + thirds},
+        {untrimmed(thirds, 1023), 0, 0, thirds},
+        {untrimmed("1", -2147483647), 25, 0, "1e-2147483647"},
+        {untrimmed("12", 2147483647), 25, 0, "1.2e2147483647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.substr(0, 40));

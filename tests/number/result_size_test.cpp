@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "decimal_reference.h"
 #include "number/big_number.h"
 #include "number/result_size.h"
+#include "support/decimal_reference.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 // so no digits need to exist. The claim is withdrawn before destruction.
 class Shape {
 public:
-    Shape(int length, int exponent) : number(numberOf("1", exponent))
+    Shape(int length, int exponent) : number(untrimmed("1", exponent))
     {
         number.length = length;
     }
@@ -105,8 +105,8 @@ TEST(ResultSize, ProductsOfUntrimmedSumsGoByTheFirstNonzeroDigit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BigNumber a = numberOf(c.digitsA, c.exponentA);
-        const BigNumber b = numberOf(c.digitsB, c.exponentB);
+        const BigNumber a = untrimmed(c.digitsA, c.exponentA);
+        const BigNumber b = untrimmed(c.digitsB, c.exponentB);
         const BigNumber product = a.times(b);
         const ResultSize size = sizeOfProduct(a, b);
         EXPECT_LE(product.length, size.digits);

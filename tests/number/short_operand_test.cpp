@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "decimal_reference.h"
 #include "number/big_number.h"
+#include "support/decimal_reference.h"
 
 namespace {
 
@@ -33,20 +33,20 @@ TEST(ShortOperand, EdgeCasesMatchTimes)
         BigNumber a;
         BigNumber b;
     } cases[] = {
-        {"2 x long", numberOf("2", 0), randomNumber(500, 3)},
-        {"long x 0.5", randomNumber(500, -2), numberOf("5", -1)},
-        {"-7 x long", numberOf("7", 0, true), randomNumber(300, 40)},
-        {"both negative", numberOf("123", 5, true), numberOf("98765", -9, true)},
-        {"nine digits", numberOf("999999999", 8), randomNumber(200, 0)},
-        {"ten digits, through the transform", numberOf("9999999999", 9), randomNumber(200, 0)},
-        {"2147483647 has ten digits", numberOf("2147483647", 9), numberOf("3", 0)},
-        {"short zero", numberOf("0", 0), randomNumber(50, 7)},
-        {"negative long zero", numberOf("000", 4, true), numberOf("4", 0, true)},
-        {"short with leading zeros", numberOf("005", 0), randomNumber(80, -3)},
-        {"short with trailing zeros", numberOf("2500", 1), randomNumber(80, 11)},
-        {"long with leading zeros", numberOf("00" + randomDigits(60), 2), numberOf("3", -1)},
-        {"product with trailing zeros", numberOf("5", 0), numberOf("2" + std::string(40, '0') + "2", 0)},
-        {"short by short", numberOf("25", -1), numberOf("4", 3, true)},
+        {"2 x long", untrimmed("2", 0), randomNumber(500, 3)},
+        {"long x 0.5", randomNumber(500, -2), untrimmed("5", -1)},
+        {"-7 x long", untrimmed("7", 0, true), randomNumber(300, 40)},
+        {"both negative", untrimmed("123", 5, true), untrimmed("98765", -9, true)},
+        {"nine digits", untrimmed("999999999", 8), randomNumber(200, 0)},
+        {"ten digits, through the transform", untrimmed("9999999999", 9), randomNumber(200, 0)},
+        {"2147483647 has ten digits", untrimmed("2147483647", 9), untrimmed("3", 0)},
+        {"short zero", untrimmed("0", 0), randomNumber(50, 7)},
+        {"negative long zero", untrimmed("000", 4, true), untrimmed("4", 0, true)},
+        {"short with leading zeros", untrimmed("005", 0), randomNumber(80, -3)},
+        {"short with trailing zeros", untrimmed("2500", 1), randomNumber(80, 11)},
+        {"long with leading zeros", untrimmed("00" + randomDigits(60), 2), untrimmed("3", -1)},
+        {"product with trailing zeros", untrimmed("5", 0), untrimmed("2" + std::string(40, '0') + "2", 0)},
+        {"short by short", untrimmed("25", -1), untrimmed("4", 3, true)},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

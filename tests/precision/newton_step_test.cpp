@@ -22,11 +22,6 @@ std::string valueText(BigNumber number)
     return plainText(number);
 }
 
-bool isTrimmed(const BigNumber& number)
-{
-    return number.digits[0] != 0.0 && number.digits[number.length - 1] != 0.0;
-}
-
 // 0 < |r| < 1 shaped like a cut residual: a nonzero first digit, often a run
 // of nines after it (which turns into zeros of 1 - |r|), sometimes zeros at
 // the end.

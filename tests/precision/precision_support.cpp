@@ -1,22 +1,6 @@
 #include "precision_support.h"
 
-#include <cstring>
-
-#include "number/settings.h"
-
-BigNumber untrimmed(const std::string& digits, int exponent, bool negative)
-{
-    BigNumber number;
-    delete[] number.digits;
-    number.digits = new double[digits.size()];
-    for (size_t i = 0; i < digits.size(); ++i) {
-        number.digits[i] = digits[i] - '0';
-    }
-    number.length = static_cast<int>(digits.size());
-    number.exponent = exponent;
-    number.negative = negative ? 1 : 0;
-    return number;
-}
+#include <cstdlib>
 
 BigNumber decimal(const std::string& text)
 {
@@ -44,48 +28,21 @@ BigNumber decimal(const std::string& text)
 std::string plainText(const BigNumber& number)
 {
     std::string text = number.negative ? "-" : "";
-    std::string digits;
-    for (int i = 0; i < number.length; ++i) {
-        digits += static_cast<char>('0' + static_cast<int>(number.digits[i]));
-    }
+    const std::string digits = storedDigits(number);
     const long long exponent = number.exponent;
     if (exponent < 0) {
-        return text + "." + std::string(-exponent - 1, '0') + digits;
+        return text + "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     }
     if (exponent + 1 >= number.length) {
-        return text + digits + std::string(exponent + 1 - number.length, '0');
+        return text + digits + std::string(static_cast<size_t>(exponent + 1 - number.length), '0');
     }
-    return text + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    return text + digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
+           digits.substr(static_cast<size_t>(exponent + 1));
 }
 
 std::string repeated(char digit, int count)
 {
-    return std::string(count, digit);
-}
-
-Real::Real(mpfr_prec_t bits)
-{
-    mpfr_init2(value, bits);
-}
-
-Real::~Real()
-{
-    mpfr_clear(value);
-}
-
-mpfr_prec_t bitsFor(long long digits)
-{
-    return static_cast<mpfr_prec_t>(static_cast<double>(digits) * 3.33) + 128;
-}
-
-void setReal(mpfr_ptr out, const BigNumber& number)
-{
-    std::string text = number.negative ? "-0." : "0.";
-    for (int i = 0; i < number.length; ++i) {
-        text += static_cast<char>('0' + static_cast<int>(number.digits[i]));
-    }
-    text += "e" + std::to_string(static_cast<long long>(number.exponent) + 1);
-    mpfr_set_str(out, text.c_str(), 10, MPFR_RNDN);
+    return std::string(static_cast<size_t>(count), digit);
 }
 
 bool withinRelative(const BigNumber& computed, mpfr_ptr exact, int digits)
@@ -108,20 +65,17 @@ bool withinRelative(const BigNumber& computed, mpfr_ptr exact, int digits)
 
 std::string plainText(const mpz_t integer, long long scale)
 {
-    char* raw = mpz_get_str(nullptr, 10, integer);
-    std::string digits = raw[0] == '-' ? raw + 1 : raw;
-    const std::string sign = raw[0] == '-' ? "-" : "";
-    void (*release)(void*, size_t);
-    mp_get_memory_functions(nullptr, nullptr, &release);
-    release(raw, std::strlen(raw) + 1);
+    const std::string text = integerText(integer);
+    const std::string sign = text[0] == '-' ? "-" : "";
+    std::string digits = text.substr(sign.size());
     if (digits == "0") {
         return "0";
     }
     if (scale >= 0) {
-        return sign + digits + std::string(scale, '0');
+        return sign + digits + std::string(static_cast<size_t>(scale), '0');
     }
-    const long long fraction = -scale;
-    if (static_cast<long long>(digits.size()) <= fraction) {
+    const size_t fraction = static_cast<size_t>(-scale);
+    if (digits.size() <= fraction) {
         digits = std::string(fraction - digits.size(), '0') + digits;
         while (!digits.empty() && digits.back() == '0') {
             digits.pop_back();
@@ -134,27 +88,4 @@ std::string plainText(const mpz_t integer, long long scale)
         part.pop_back();
     }
     return sign + whole + (part.empty() ? "" : "." + part);
-}
-
-BigNumber randomOperand(int length, int exponent, bool negative)
-{
-    std::string digits;
-    for (int i = 0; i < length; ++i) {
-        const bool edge = i == 0 || i == length - 1;
-        digits += static_cast<char>('0' + randomInt(edge ? 1 : 0, 9));
-    }
-    return untrimmed(digits, exponent, negative);
-}
-
-long long setInteger(mpz_ptr out, const BigNumber& number)
-{
-    std::string digits;
-    for (int i = 0; i < number.length; ++i) {
-        digits += static_cast<char>('0' + static_cast<int>(number.digits[i]));
-    }
-    mpz_set_str(out, digits.c_str(), 10);
-    if (number.negative) {
-        mpz_neg(out, out);
-    }
-    return static_cast<long long>(number.exponent) - number.length + 1;
 }

@@ -6,6 +6,7 @@
 
 #include "fuzz/text_reference.h"
 #include "number/result_size.h"
+#include "support/number_fields.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ bool hasNonzeroDigit(const BigNumber& number)
         if (number.digits[i] != 0.0)
             return true;
     return false;
-}
-
-bool isTrimmed(const BigNumber& number)
-{
-    if (!hasNonzeroDigit(number))
-        return number.length == 1 && number.exponent == 0 && !number.negative;
-    return number.digits[0] != 0.0 && number.digits[number.length - 1] != 0.0;
 }
 
 std::string badDigit(const BigNumber& number)
@@ -35,17 +29,9 @@ std::string badDigit(const BigNumber& number)
 }
 
 // The number a reading gives, built digit by digit: never through the engine's text path.
-BigNumber numberOf(const DecimalValue& value)
+BigNumber numberOf(const Decimal& value)
 {
-    BigNumber number;
-    delete[] number.digits;
-    number.length = static_cast<int>(value.digits.size());
-    number.digits = new double[number.length];
-    for (int i = 0; i < number.length; ++i)
-        number.digits[i] = value.digits[static_cast<size_t>(i)] - '0';
-    number.exponent = static_cast<int>(value.exponent);
-    number.negative = value.negative ? 1 : 0;
-    return number;
+    return untrimmed(value.digits, static_cast<int>(value.exponent), value.negative);
 }
 
 }  // namespace

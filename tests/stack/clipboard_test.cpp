@@ -1,24 +1,20 @@
 // "Copy Number" and "Paste Number" on the stand-in window: whole numbers round-trip
 // exactly at every display setting, grouped texts are read, and anything else is
 // refused with nothing changed.
-#include <random>
 
 #include "stack/stack_test_fixture.h"
+#include "support/random_source.h"
 
 namespace {
 
-// Digits 1-9 then any, from a fixed seed; with a point after `integerDigits` of them,
-// or none when it is the whole length.
-std::string digitText(size_t digits, size_t integerDigits, unsigned seed)
+// Random digits, the first and the last not 0, with a point after `integerDigits` of
+// them, or none when it is the whole length.
+std::string digitText(size_t digits, size_t integerDigits)
 {
-    std::mt19937 random(seed);
-    std::string text;
-    for (size_t i = 0; i < digits; ++i) {
-        if (i == integerDigits && i > 0)
-            text += '.';
-        text += static_cast<char>('0' + (i == 0 ? 1 + random() % 9 : random() % 10));
-    }
-    return text;
+    const std::string drawn = randomDigits(static_cast<int>(digits));
+    if (integerDigits == 0 || integerDigits >= digits)
+        return drawn;
+    return drawn.substr(0, integerDigits) + "." + drawn.substr(integerDigits);
 }
 
 bool sameNumber(const BigNumber& a, const BigNumber& b)
@@ -76,7 +72,7 @@ TEST_F(ClipboardTest, NumbersOfEveryLengthRoundTripExactly)
     for (const auto& number : numbers) {
         clearStack();
         enter("12");  // a row beneath, so that the selected row is not the top
-        const std::string text = (number.negative ? "-" : "") + digitText(number.digits, number.integerDigits, 5);
+        const std::string text = (number.negative ? "-" : "") + digitText(number.digits, number.integerDigits);
         enter(text);
         list.copyArgument();
         roundTrip(1, std::to_string(number.digits) + " digits");

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "number/decimal_reference.h"
 #include "number/result_size.h"
 #include "stack/number_file.h"
 #include "stack/stack_test_fixture.h"
 #include "stack/temporary_folder.h"
+#include "support/decimal_reference.h"
 
 namespace {
 
@@ -101,9 +101,9 @@ TEST_F(NumberFileTest, SavedStacksOpenToTheSameValues)
     }
     // Sums keep leading zero digits and quotients trailing ones: such untrimmed values
     // are written by their value.
-    list.push(numberOf("005", 0));
+    list.push(untrimmed("005", 0));
     lines.push_back("0.05");
-    list.push(numberOf("120", 1, true));
+    list.push(untrimmed("120", 1, true));
     lines.push_back("-12.0");
     const Snapshot saved = snapshot();
     ASSERT_TRUE(saved.errors.empty());

@@ -3,6 +3,7 @@
 #include <gmp.h>
 
 #include "stack/stack_test_fixture.h"
+#include "support/gmp_values.h"
 
 namespace {
 
@@ -107,14 +108,11 @@ TEST_F(StackTest, HundredFactorialMatchesGmp)
     g_displayDigits = 0;
     enter("100");
     list.applyFactorial();
-    mpz_t reference;
-    mpz_init(reference);
-    mpz_fac_ui(reference, 100);
-    char* digits = mpz_get_str(nullptr, 10, reference);
+    Integer reference;
+    mpz_fac_ui(reference.value, 100);
+    const std::string digits = integerText(reference.value);
     EXPECT_EQ(rows(), std::vector<std::string>{digits});
     EXPECT_EQ(lastArgument(), digits);
-    free(digits);
-    mpz_clear(reference);
 }
 
 // Runs of more than 100 nines or zeros in an inexact result are cleaned up, on the

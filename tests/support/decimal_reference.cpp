@@ -1,4 +1,4 @@
-#include "decimal_reference.h"
+#include "support/decimal_reference.h"
 
 namespace {
 
@@ -27,43 +27,12 @@ Decimal valueOf(const BigNumber& number)
                    static_cast<long long>(number.exponent) - static_cast<long long>(first)};
 }
 
-BigNumber numberOf(const std::string& digits, int exponent, bool negative)
-{
-    BigNumber number;
-    delete[] number.digits;
-    number.digits = new double[digits.size()];
-    for (size_t i = 0; i < digits.size(); ++i) {
-        number.digits[i] = digits[i] - '0';
-    }
-    number.length = static_cast<int>(digits.size());
-    number.exponent = exponent;
-    number.negative = negative ? 1 : 0;
-    return number;
-}
-
-std::string storedDigits(const BigNumber& number)
-{
-    std::string digits(number.length, '0');
-    for (int i = 0; i < number.length; ++i) {
-        digits[i] = static_cast<char>('0' + static_cast<int>(number.digits[i]));
-    }
-    return digits;
-}
-
-long long lastPower(const BigNumber& number)
-{
-    return static_cast<long long>(number.exponent) - number.length + 1;
-}
-
 void scaledInteger(const BigNumber& number, long long scale, mpz_t out)
 {
-    mpz_set_str(out, storedDigits(number).c_str(), 10);
-    Integer power;
-    mpz_ui_pow_ui(power.value, 10, static_cast<unsigned long>(lastPower(number) - scale));
-    mpz_mul(out, out, power.value);
-    if (number.negative) {
-        mpz_neg(out, out);
-    }
+    const long long power = setInteger(out, number);
+    Integer ten;
+    mpz_ui_pow_ui(ten.value, 10, static_cast<unsigned long>(power - scale));
+    mpz_mul(out, out, ten.value);
 }
 
 Decimal valueOf(const mpz_t integer, long long scale)
@@ -71,24 +40,16 @@ Decimal valueOf(const mpz_t integer, long long scale)
     if (mpz_sgn(integer) == 0) {
         return Decimal{false, "0", 0};
     }
-    std::string text(mpz_sizeinbase(integer, 10) + 2, '\0');
-    mpz_get_str(&text[0], 10, integer);
-    text.resize(text.find('\0'));
+    const std::string text = integerText(integer);
     std::string digits = text[0] == '-' ? text.substr(1) : text;
     size_t last = digits.find_last_not_of('0');
     long long exponent = scale + static_cast<long long>(digits.size()) - 1;
     return Decimal{mpz_sgn(integer) < 0, digits.substr(0, last + 1), exponent};
 }
 
-BigNumber randomNumber(int count, int exponent)
-{
-    bool negative = std::uniform_int_distribution<int>(0, 1)(testRandom()) == 1;
-    return numberOf(randomDigits(count), exponent, negative);
-}
-
 BigNumber repeatedDigit(char digit, int count, int exponent)
 {
-    return numberOf(std::string(count, digit), exponent);
+    return untrimmed(std::string(static_cast<size_t>(count), digit), exponent);
 }
 
 Decimal referenceProduct(const BigNumber& a, const BigNumber& b)

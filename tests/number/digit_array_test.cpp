@@ -5,24 +5,9 @@
 #include <vector>
 
 #include "number/settings.h"
-#include "reference.h"
+#include "support/number_fields.h"
 
 namespace {
-
-// The fields as given, not trimmed.
-BigNumber untrimmed(const std::string& digits, int exponent, bool negative = false)
-{
-    BigNumber number;
-    delete[] number.digits;
-    number.digits = new double[digits.size()];
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        number.digits[i] = digits[i] - '0';
-    }
-    number.length = static_cast<int>(digits.size());
-    number.exponent = exponent;
-    number.negative = negative ? 1 : 0;
-    return number;
-}
 
 std::vector<double> digitsOf(const BigNumber& number)
 {

@@ -1,27 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "number/exact_sum.h"
-#include "reference.h"
+#include "support/gmp_values.h"
+#include "support/number_fields.h"
+#include "support/random_source.h"
 
 namespace {
 
 // A trimmed number of random digits; `runDigit` >= 0 makes every digit but
 // the last that digit, so that carries and borrows run the whole length.
-BigNumber randomOperand(std::mt19937& random, int count, int exponent, bool negative, int runDigit)
+BigNumber sumOperand(int count, int exponent, bool negative, int runDigit)
 {
-    std::uniform_int_distribution<int> digit(0, 9);
-    BigNumber number;
-    delete[] number.digits;
-    number.digits = new double[count];
+    std::string digits(static_cast<size_t>(count), '0');
     for (int i = 0; i < count; ++i) {
-        number.digits[i] = runDigit >= 0 && i < count - 1 ? runDigit : digit(random);
+        const int digit = runDigit >= 0 && i < count - 1 ? runDigit : randomInt(0, 9);
+        digits[static_cast<size_t>(i)] = static_cast<char>('0' + digit);
     }
-    number.length = count;
-    number.exponent = exponent;
-    number.negative = negative ? 1 : 0;
+    BigNumber number = untrimmed(digits, exponent, negative);
     number.trim();
     return number;
 }
@@ -38,14 +35,9 @@ void expectExact(const BigNumber& result, const mpq_t expected, const std::strin
 // apart or overlapping), runs of 9s and 0s, against GMP's exact rationals.
 TEST(ExactSumTest, SumsAndDifferencesMatchGmp)
 {
-    std::mt19937 random(31337);
-    std::uniform_int_distribution<int> length(1, 60);
-    std::uniform_int_distribution<int> exponent(-40, 40);
-    std::uniform_int_distribution<int> coin(0, 1);
-    std::uniform_int_distribution<int> run(-1, 9);
     for (int round = 0; round < 3000; ++round) {
-        auto draw = [&]() {
-            return randomOperand(random, length(random), exponent(random), coin(random), run(random));
+        auto draw = [] {
+            return sumOperand(randomInt(1, 60), randomInt(-40, 40), randomInt(0, 1) == 1, randomInt(-1, 9));
         };
         const BigNumber a = draw();
         const BigNumber b = round % 5 == 0 ? a : draw();  // every fifth: a - a = 0, a + a
