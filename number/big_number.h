@@ -100,6 +100,12 @@ private:
 // The number's array must hold at least one element.
 void trimInPlace(BigNumber& number);
 
+// Adds one unit at index `at` (at >= -1) of a number whose digits from 0 to `at` are
+// 0..9, carrying toward the first digit, then drops everything after `at` and the
+// zeros the carry left behind. When every digit up to `at` was 9 the number becomes
+// the single digit 1 one power of ten higher (0.99..9 -> 1).
+void roundUpAt(BigNumber& number, int at);
+
 // Whether a trimmed number is zero: trim leaves zero as the one digit 0.
 inline bool isZeroForm(const BigNumber& trimmed)
 {

@@ -1,11 +1,5 @@
 #include "number/big_number.h"
 
-namespace {
-
-// Adds one unit at index `at` of a number whose digits from 0 to `at` are
-// 0..9, carrying toward the first digit, then drops everything after `at`
-// and the zeros the carry left behind. When every digit up to `at` was 9 the
-// number becomes the single digit 1 one power of ten higher (0.99..9 -> 1).
 void roundUpAt(BigNumber& number, int at)
 {
     int k = at;
@@ -22,6 +16,8 @@ void roundUpAt(BigNumber& number, int at)
     number.digits[k] += 1.0;
     number.length = k + 1;
 }
+
+namespace {
 
 // Drops everything after index `at`, then the zeros that would end the
 // number; never reads before the first digit.

@@ -123,18 +123,8 @@ void NewtonSchedule::roundToTarget(BigNumber& estimate) const
     }
     const int kept = static_cast<int>(target - 1);
     if (estimate.digits[kept] >= 5.0) {
-        int i = kept - 1;
-        while (i >= 0 && estimate.digits[i] == 9.0) {
-            estimate.digits[i] = 0.0;
-            --i;
-        }
-        if (i < 0) {
-            estimate.digits[0] = 1.0;
-            estimate.length = 1;
-            estimate.exponent += 1;
-            return;
-        }
-        estimate.digits[i] += 1.0;
+        roundUpAt(estimate, kept - 1);
+    } else {
+        estimate.length = kept;
     }
-    estimate.length = kept;
 }

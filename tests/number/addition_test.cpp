@@ -6,16 +6,10 @@
 #include <string>
 
 #include "number/big_number.h"
+#include "number/fields.h"
 #include "support/decimal_reference.h"
 
 namespace {
-
-struct Operand {
-    const char* digits;
-    int exponent;
-    bool negative;
-    BigNumber number() const { return untrimmed(digits, exponent, negative); }
-};
 
 // The exact value of a + b (or a - b) from GMP, at the lower last-digit power.
 Decimal referenceSum(const BigNumber& a, const BigNumber& b, bool subtract)
@@ -58,10 +52,10 @@ int randomBelow(int bound)
 TEST(Addition, KeepsTheDigitsOfEachEdgeCaseAsStored)
 {
     struct Case {
-        Operand left;
+        Fields left;
         char operation;
-        Operand right;
-        Operand expected;
+        Fields right;
+        Fields expected;
     };
     const Case cases[] = {
         {{"99", 1, false}, '+', {"1", 0, false}, {"100", 2, false}},

@@ -8,24 +8,12 @@
 #include <string>
 
 #include "number/big_number.h"
+#include "number/fields.h"
 #include "support/decimal_reference.h"
 
 namespace {
 
 // Stored fields of a number: digits as characters, exponent, sign.
-struct Fields {
-    std::string digits;
-    int exponent;
-    bool negative;
-};
-
-void expectFields(const BigNumber& number, const Fields& expected)
-{
-    EXPECT_EQ(storedDigits(number), expected.digits);
-    EXPECT_EQ(number.exponent, expected.exponent);
-    EXPECT_EQ(number.negative != 0, expected.negative);
-}
-
 std::string repeat(char digit, int count)
 {
     return std::string(count, digit);
@@ -74,7 +62,7 @@ TEST(Trim, DropsLeadingAndTrailingZerosAndHasOneZeroForm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before.digits);
-        BigNumber number = untrimmed(c.before.digits, c.before.exponent, c.before.negative);
+        BigNumber number = c.before.number();
         number.trim();
         expectFields(number, c.after);
     }
@@ -172,7 +160,7 @@ TEST(RoundDigitRuns, CutsZeroRunsAndRoundsNineRunsLongerThanTheLimit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BigNumber number = untrimmed(c.before.digits, c.before.exponent, c.before.negative);
+        BigNumber number = c.before.number();
         number.roundDigitRuns(c.maxRun);
         expectFields(number, c.after);
     }

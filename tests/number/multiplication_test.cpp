@@ -7,24 +7,11 @@
 #include <string>
 
 #include "number/big_number.h"
+#include "number/fields.h"
 #include "number/engine_globals.h"
 #include "support/decimal_reference.h"
 
 namespace {
-
-struct Operand {
-    const char* digits;
-    int exponent;
-    bool negative;
-    BigNumber number() const { return untrimmed(digits, exponent, negative); }
-};
-
-void expectFields(const BigNumber& number, const Operand& expected)
-{
-    EXPECT_EQ(storedDigits(number), expected.digits);
-    EXPECT_EQ(number.exponent, expected.exponent);
-    EXPECT_EQ(number.negative != 0, expected.negative);
-}
 
 // times, multiply and (for equal operands) square all agree with GMP, and the
 // results are trimmed.
@@ -52,9 +39,9 @@ int randomBelow(int bound)
 TEST(Multiplication, EdgeCasesGiveTheirDigitsExponentAndSign)
 {
     struct Case {
-        Operand left;
-        Operand right;
-        Operand product;
+        Fields left;
+        Fields right;
+        Fields product;
     };
     const Case cases[] = {
         {{"9", 0, false}, {"9", 0, false}, {"81", 1, false}},
@@ -81,8 +68,8 @@ TEST(Multiplication, EdgeCasesGiveTheirDigitsExponentAndSign)
 TEST(Multiplication, SquaresAreNeverNegative)
 {
     struct Case {
-        Operand operand;
-        Operand square;
+        Fields operand;
+        Fields square;
     };
     const Case cases[] = {
         {{"7", 0, true}, {"49", 1, false}},
@@ -109,9 +96,9 @@ TEST(Multiplication, ANumberTimesItselfInPlaceIsItsSquare)
 TEST(MultiplyByInt, GivesTheMagnitudeOfTheProduct)
 {
     struct Case {
-        Operand receiver;
+        Fields receiver;
         int factor;
-        Operand product;
+        Fields product;
     };
     const Case cases[] = {
         {{"12", 1, false}, 25, {"3", 2, false}},
