@@ -24,6 +24,9 @@ build() {  # source folder, build folder
 build "$work/before-source" "$work/before"
 build "$here" "$work/after"
 
+# Freed memory stays in the heap on both sides, as the Windows program keeps its blocks
+# and as this tree's benchmark programs do themselves (bench/kept_memory.h).
+export GLIBC_TUNABLES=glibc.malloc.mmap_max=0:glibc.malloc.trim_threshold=1000000000000000
 results=$work/times.txt
 : >"$results"
 for ((round = 1; round <= rounds; round++)); do
