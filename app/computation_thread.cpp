@@ -152,11 +152,15 @@ void runOnWorkThread(WindowHandle mainDialog, const char* what, const std::funct
     HeldControls controls(mainDialog);
     bool quitting = false;
     WPARAM exitCode = 0;
-    while (workGoesOn(MsgWaitForMultipleObjectsEx(1, &done, kTick, QS_ALLINPUT, MWMO_INPUTAVAILABLE))) {
+    DWORD woken;
+    while (workGoesOn(woken = MsgWaitForMultipleObjectsEx(1, &done, kTick, QS_ALLINPUT, MWMO_INPUTAVAILABLE))) {
         handleMessages(mainDialog, progress, quitting, exitCode);
         if (progress.update(GetTickCount() - start))
             controls.hold();
     }
+    // The job reads values on this thread's stack: should the wait fail, it still ends first.
+    if (woken != WAIT_OBJECT_0)
+        WaitForSingleObject(done, INFINITE);
     if (quitting)
         PostQuitMessage(static_cast<int>(exitCode));
 }

@@ -117,7 +117,8 @@ INT_PTR runCommand(HWND window, int id)
     ArgumentList* list = attachedList(window);
     if (!list)
         return FALSE;
-    bool ranFileCommand = false;
+    // Only a file command can run out of memory here: any other id is turned back at once.
+    bool ranFileCommand = true;
     refusingOutOfMemory(window, [&] { ranFileCommand = runFileCommand(window, *list, id); });
     if (ranFileCommand) {
         releaseKeptBlocks();

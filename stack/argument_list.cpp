@@ -90,7 +90,12 @@ long long ArgumentList::heldDigits() const
 // What the undo history keeps counts against the budget too.
 long long ArgumentList::roomForDigits() const
 {
-    return maxHeldDigits - heldDigits() - history.heldDigits();
+    return roomWithoutHistory() - history.heldDigits();
+}
+
+long long ArgumentList::roomWithoutHistory() const
+{
+    return maxHeldDigits - heldDigits();
 }
 
 bool ArgumentList::refusesToHold(long long digits)

@@ -52,13 +52,19 @@ public:
     // Shows text in "Last Argument" as part of the change just made to the stack: taking
     // the change back shows what was there before.
     void showInLastArgument(const char* text);
-    // Digits the stack and the data list hold together, and how many more they may take
-    // beside them and the undo history.
+    // Digits the stack and the data list hold together, how many more they may take
+    // beside them and the undo history, and how many once the history has given way.
     long long heldDigits() const;
     long long roomForDigits() const;
+    long long roomWithoutHistory() const;
     // Whether `digits` more, a copy or a typed number joining either list, would take
     // them beyond their budget; if so, the main window shows "Result too large".
     bool refusesToHold(long long digits);
+    // Pushes the number a text spells, as "Enter" does: "Invalid Number" for text it
+    // refuses, "Result too large" beyond the budget. Whether the number was pushed.
+    bool pushNumberText(const char* text);
+    // The selected row, else the top: the number Copy Number and Save Number take.
+    int selectedOrTopRow() const;
     // A change of the stack for the undo history: the `taken` arguments on top moved
     // into it (their places left zero), and the change once made, kept.
     StackChange changeTakingTop(int taken);

@@ -1,6 +1,5 @@
 // "Copy Number" and "Paste Number": whole numbers to and from the clipboard, without
 // passing through an edit field, which takes long numbers slowly.
-#include <utility>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -13,8 +12,7 @@ void ArgumentList::copyNumber()
 {
     if (count == 0)
         return;
-    const int row = selectedListRow(mainDialog, IDC_ARGUMENT_LIST);
-    std::unique_ptr<char[]> text(renderWhole(arguments[row >= 0 ? row : count - 1]));
+    std::unique_ptr<char[]> text(renderWhole(arguments[selectedOrTopRow()]));
     putTextOnClipboard(mainDialog, text.get(), std::strlen(text.get()));
 }
 
@@ -23,13 +21,6 @@ void ArgumentList::copyNumber()
 void ArgumentList::pasteNumber()
 {
     showWaitCursor();
-    const std::string text = withoutGrouping(clipboardText(mainDialog));
-    if (isNumberText(text.c_str())) {
-        BigNumber pasted(text.c_str());
-        if (!refusesToHold(pasted.length))
-            push(std::move(pasted));
-    } else {
-        showError(mainDialog, "Invalid Number");
-    }
+    pushNumberText(withoutGrouping(clipboardText(mainDialog)).c_str());
     showArrowCursor();
 }

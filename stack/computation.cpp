@@ -7,6 +7,8 @@
 
 namespace {
 
+enum class ComputationOutcome { Finished, Cancelled, OutOfMemory };
+
 // Main thread only.
 bool running = false;
 std::vector<std::function<void()>> stepsAfterComputation;
@@ -32,10 +34,10 @@ void runStepsAfterComputation()
         step();
 }
 
-}  // namespace
-
-// The job's outcome is written on the work thread and read here after it has ended:
-// the thread's end orders the two.
+// Runs `compute` off the main thread and returns how it ended: a cancel (WorkCancelled)
+// or a failed allocation (std::bad_alloc) unwinds it with nothing kept. The outcome is
+// written on the work thread and read here after it has ended: the thread's end orders
+// the two.
 ComputationOutcome runComputation(WindowHandle mainDialog, const char* what, const std::function<void()>& compute)
 {
     ComputationOutcome outcome = ComputationOutcome::Finished;
@@ -47,6 +49,8 @@ ComputationOutcome runComputation(WindowHandle mainDialog, const char* what, con
     runStepsAfterComputation();
     return outcome;
 }
+
+}  // namespace
 
 void computeThenCommit(WindowHandle mainDialog, const char* what, const std::function<void()>& compute,
                        const std::function<void()>& commit)

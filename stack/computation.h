@@ -10,12 +10,6 @@
 // runs, every command of both windows is turned away, so the stack, the lists and the
 // settings are changed by the main thread alone, before and after it.
 
-enum class ComputationOutcome { Finished, Cancelled, OutOfMemory };
-
-// Main thread. Runs `compute` off the main thread and returns how it ended: a cancel
-// (WorkCancelled) or a failed allocation (std::bad_alloc) unwinds it with nothing kept.
-ComputationOutcome runComputation(WindowHandle mainDialog, const char* what, const std::function<void()>& compute);
-
 // Main thread. `compute` off the main thread, then `commit` on it when it finished. A
 // cancelled computation changes nothing; one that runs out of memory, in the
 // computation or in the commit, shows "Not enough memory" and changes nothing (commit

@@ -4,10 +4,12 @@
 #include "stack/number_file.h"
 #include "resources/resource_ids.h"
 
-// A file is pushed whole or not at all: every line is read and checked first.
+// A file is pushed whole or not at all: every line is read and checked first. As for
+// every command, the undo history gives way to the numbers when they fit without it:
+// the push that records the change forgets the oldest changes as far as it must.
 void ArgumentList::openStack(const char* path)
 {
-    NumberFileContents contents = readNumberFile(path, roomForDigits());
+    NumberFileContents contents = readNumberFile(path, roomWithoutHistory());
     if (contents.outcome != NumberFileContents::Outcome::Read) {
         showError(mainDialog, contents.refusal.c_str());
         return;
@@ -32,8 +34,6 @@ void ArgumentList::saveNumber(const char* path)
 {
     if (!hasNumberToSave())
         return;
-    const int selected = selectedListRow(mainDialog, IDC_ARGUMENT_LIST);
-    const int row = selected >= 0 && selected < count ? selected : count - 1;
-    if (const char* refusal = writeNumberFile(path, &arguments[row], 1))
+    if (const char* refusal = writeNumberFile(path, &arguments[selectedOrTopRow()], 1))
         showError(mainDialog, refusal);
 }

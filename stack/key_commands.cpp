@@ -74,7 +74,7 @@ constexpr KeyCommand kKeyCommands[] = {
 // "Enter" refuses gets its "Invalid Number", and the command does not run.
 bool enterTypedNumber(ArgumentList& list)
 {
-    if (!list.argumentEdited || fieldText(list.mainDialog, IDC_ARGUMENT).empty())
+    if (!list.argumentEdited || fieldTextLength(list.mainDialog, IDC_ARGUMENT) == 0)
         return true;
     const int before = list.count;
     list.enterArgument();

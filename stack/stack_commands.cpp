@@ -1,25 +1,33 @@
 // The stack's own commands: "Enter", "Delete", "Copy" and the selection of a row.
 #include <utility>
-#include <vector>
 
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 
-// The typed number joins the stack without a copy of its digits.
+// The number joins the stack without a copy of its digits.
+bool ArgumentList::pushNumberText(const char* text)
+{
+    if (!isNumberText(text)) {
+        showError(mainDialog, "Invalid Number");
+        return false;
+    }
+    BigNumber number(text);
+    if (refusesToHold(number.length))
+        return false;
+    push(std::move(number));
+    return true;
+}
+
+int ArgumentList::selectedOrTopRow() const
+{
+    const int selected = selectedListRow(mainDialog, IDC_ARGUMENT_LIST);
+    return selected >= 0 && selected < count ? selected : count - 1;
+}
+
 void ArgumentList::enterArgument()
 {
-    int length = fieldTextLength(mainDialog, IDC_ARGUMENT);
-    std::vector<char> text(length + 1);
-    readFieldText(mainDialog, IDC_ARGUMENT, text.data(), length + 1);
-    if (isNumberText(text.data())) {
-        BigNumber typed(text.data());
-        if (!refusesToHold(typed.length)) {
-            push(std::move(typed));
-            argumentEdited = false;
-        }
-    } else {
-        showError(mainDialog, "Invalid Number");
-    }
+    if (pushNumberText(fieldText(mainDialog, IDC_ARGUMENT).c_str()))
+        argumentEdited = false;
     // Selected, the text is replaced by whatever the user types next.
     selectAllFieldText(mainDialog, IDC_ARGUMENT);
 }

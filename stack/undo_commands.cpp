@@ -1,4 +1,5 @@
 // "Undo" and "Redo", and what every change of the stack leaves in the undo history.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,19 +17,12 @@ void exchangeTop(ArgumentList& list, StackChange& change)
 {
     const int kept = list.count - change.added;
     const int restored = static_cast<int>(change.taken.size());
-    BigNumber* rebuilt = new BigNumber[kept + restored];
+    std::unique_ptr<BigNumber[]> rebuilt(new BigNumber[kept + restored]);
     std::vector<BigNumber> removed(static_cast<size_t>(change.added));
     std::vector<const char*> rows(static_cast<size_t>(restored));
-    std::string shown;
-    try {
-        for (int i = 0; i < restored; ++i)
-            rows[static_cast<size_t>(i)] = change.taken[static_cast<size_t>(i)].toText();
-        if (change.setsLastArgument)
-            shown = fieldText(list.mainDialog, IDC_LAST_ARGUMENT);
-    } catch (...) {
-        delete[] rebuilt;
-        throw;
-    }
+    for (int i = 0; i < restored; ++i)
+        rows[static_cast<size_t>(i)] = change.taken[static_cast<size_t>(i)].toText();
+    std::string shown = change.setsLastArgument ? fieldText(list.mainDialog, IDC_LAST_ARGUMENT) : "";
     for (int i = 0; i < kept; ++i)
         rebuilt[i] = std::move(list.arguments[i]);
     for (int i = 0; i < change.added; ++i)
@@ -36,7 +30,7 @@ void exchangeTop(ArgumentList& list, StackChange& change)
     for (int i = 0; i < restored; ++i)
         rebuilt[kept + i] = std::move(change.taken[static_cast<size_t>(i)]);
     delete[] list.arguments;
-    list.arguments = rebuilt;
+    list.arguments = rebuilt.release();
     list.count = kept + restored;
 
     // Drawn row by row, a change of many rows would take seconds.
@@ -114,7 +108,9 @@ void ArgumentList::showInLastArgument(const char* text)
 const char* ArgumentList::refusalMakingRoom(const std::function<const char*(long long room)>& refusal)
 {
     const char* refused = refusal(roomForDigits());
-    while (refused && !refusal(roomForDigits() + history.heldDigits()) && history.forgetOldest())
+    if (!refused || refusal(roomWithoutHistory()))
+        return refused;
+    while (refused && history.forgetOldest())
         refused = refusal(roomForDigits());
     return refused;
 }

@@ -96,7 +96,6 @@ protected:
         if (!c.dataList.empty() && !list.dataWindow)
             open();
         if (list.dataWindow) {
-            clickAll({});
             while (list.dataWindow->valueCount > 0)
                 click(IDC_DATA_DELETE);
         }

@@ -63,11 +63,6 @@ protected:
     FftEngine engine{kStartPoints};
 };
 
-int randomBelow(int bound)
-{
-    return static_cast<int>(testRandom()() % static_cast<unsigned long long>(bound));
-}
-
 }  // namespace
 
 // Two coefficients a point, four digits a coefficient up to products of 2^22

@@ -42,11 +42,6 @@ void expectExactSumAndDifference(const BigNumber& a, const BigNumber& b)
     EXPECT_EQ(valueOf(inPlace.subtract(b)), expectedDifference);
 }
 
-int randomBelow(int bound)
-{
-    return static_cast<int>(testRandom()() % static_cast<unsigned long long>(bound));
-}
-
 }  // namespace
 
 TEST(Addition, KeepsTheDigitsOfEachEdgeCaseAsStored)

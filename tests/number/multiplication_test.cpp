@@ -29,11 +29,6 @@ void expectExactSquare(const BigNumber& a)
     EXPECT_EQ(valueOf(a.square()), referenceProduct(a, a));
 }
 
-int randomBelow(int bound)
-{
-    return static_cast<int>(testRandom()() % static_cast<unsigned long long>(bound));
-}
-
 }  // namespace
 
 TEST(Multiplication, EdgeCasesGiveTheirDigitsExponentAndSign)
@@ -148,14 +143,9 @@ TEST(Multiplication, ProductsThroughTheExactPathAreExact)
     const long long before = g_fft.exactFallbacks;
     BigNumber a = randomNumber(4000, 3);
     BigNumber b = randomNumber(3000, -9);
-    Integer x;
-    Integer y;
-    scaledInteger(a, lastPower(a), x.value);
-    scaledInteger(b, lastPower(b), y.value);
-    mpz_mul(x.value, x.value, y.value);
     const Decimal product = valueOf(a.times(b));
     g_fft.roundingMargin = kRoundingMargin;
-    EXPECT_EQ(product, valueOf(x.value, lastPower(a) + lastPower(b)));
+    EXPECT_EQ(product, referenceProduct(a, b));
     EXPECT_GT(g_fft.exactFallbacks, before);
 }
 

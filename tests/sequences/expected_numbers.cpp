@@ -36,16 +36,6 @@ BigNumber numberOf(const Decimal& value)
 
 }  // namespace
 
-bool sameNumber(const BigNumber& a, const BigNumber& b)
-{
-    if (a.length != b.length || a.exponent != b.exponent || (a.negative != 0) != (b.negative != 0))
-        return false;
-    for (int i = 0; i < a.length; ++i)
-        if (a.digits[i] != b.digits[i])
-            return false;
-    return true;
-}
-
 std::string numberFault(const BigNumber& number, const ExpectedNumber& expected)
 {
     if (number.length < 1 || number.length > kMaxDigits)

@@ -18,9 +18,6 @@ struct ExpectedNumber {
     bool typed = false;
 };
 
-// Same sign, digits and exponent.
-bool sameNumber(const BigNumber& a, const BigNumber& b);
-
 // Why `number` is not a number the program should hold with the origin `expected`
 // records, or empty: digits 0..9 and at most kMaxDigits of them, the exponent within
 // the limits, no negative zero, and the trimmed form unless it may be untrimmed.

@@ -3,6 +3,7 @@
 #include "datawindow/data_window.h"
 #include "resources/resource_ids.h"
 #include "stack/window_services_stand_in.h"
+#include "support/number_fields.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // refused with nothing changed.
 
 #include "stack/stack_test_fixture.h"
+#include "support/number_fields.h"
 #include "support/random_source.h"
 
 namespace {
@@ -15,16 +16,6 @@ std::string digitText(size_t digits, size_t integerDigits)
     if (integerDigits == 0 || integerDigits >= digits)
         return drawn;
     return drawn.substr(0, integerDigits) + "." + drawn.substr(integerDigits);
-}
-
-bool sameNumber(const BigNumber& a, const BigNumber& b)
-{
-    if (a.length != b.length || a.exponent != b.exponent || a.negative != b.negative)
-        return false;
-    for (int i = 0; i < a.length; ++i)
-        if (a.digits[i] != b.digits[i])
-            return false;
-    return true;
 }
 
 struct Setting {

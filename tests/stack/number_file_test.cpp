@@ -208,6 +208,24 @@ TEST_F(NumberFileTest, FilesBeyondTheStackOrNotThereAreRefused)
     expectNow(expected);
 }
 
+// As for every command, the undo history gives way to a file whose numbers fit only
+// without it, oldest change first.
+TEST_F(NumberFileTest, TheHistoryGivesWayToAFileThatFitsWithoutIt)
+{
+    enterAll({"12345"});
+    list.deleteArgument();  // 5 digits in the history
+    const std::string path = folder.path("numbers.txt");
+    writeBytes(path, "1234567891\n1234567891\n");
+    list.maxHeldDigits = 20;
+    list.openStack(path.c_str());
+    EXPECT_EQ(window().errors, std::vector<std::string>{});
+    EXPECT_EQ(rows(), (Rows{"1234567891", "1234567891"}));
+    EXPECT_GE(list.roomForDigits(), 0);
+    list.undo();
+    list.undo();
+    EXPECT_EQ(rows(), Rows{}) << "the file's numbers went, and the deletion is forgotten";
+}
+
 // A save that cannot be made shows why and leaves whatever was at the target: a
 // read-only file, or a folder that is not there.
 TEST_F(NumberFileTest, SavesThatCannotBeMadeChangeNoFile)

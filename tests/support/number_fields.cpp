@@ -36,6 +36,16 @@ long long lastPower(const BigNumber& number)
     return static_cast<long long>(number.exponent) - number.length + 1;
 }
 
+bool sameNumber(const BigNumber& a, const BigNumber& b)
+{
+    if (a.length != b.length || a.exponent != b.exponent || (a.negative != 0) != (b.negative != 0))
+        return false;
+    for (int i = 0; i < a.length; ++i)
+        if (a.digits[i] != b.digits[i])
+            return false;
+    return true;
+}
+
 bool isTrimmed(const BigNumber& number)
 {
     if (number.length == 1 && number.digits[0] == 0.0)

@@ -26,6 +26,9 @@ std::string storedDigits(const BigNumber& number);
 // Power of ten of a number's last stored digit.
 long long lastPower(const BigNumber& number);
 
+// Same sign, length, exponent and stored digits.
+bool sameNumber(const BigNumber& a, const BigNumber& b);
+
 // Whether a number is in the trimmed form: first and last digit nonzero, or the one
 // zero form (the digit 0 at the power 0, not negative).
 bool isTrimmed(const BigNumber& number);

@@ -1,5 +1,6 @@
 #include "support/random_source.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -17,6 +18,11 @@ std::mt19937_64& testRandom()
 int randomInt(int low, int high)
 {
     return std::uniform_int_distribution<int>(low, high)(testRandom());
+}
+
+int randomBelow(int bound)
+{
+    return randomInt(0, bound - 1);
 }
 
 std::string randomDigits(int count)
@@ -47,9 +53,14 @@ std::string runDigits(int count)
 int lengthNearBoundary(int most)
 {
     const int units[] = {9, 3, 4};
-    long long boundary = 1LL << randomInt(0, 30);
-    if (randomInt(0, 1) == 0)
-        boundary = static_cast<long long>(units[randomInt(0, 2)]) * randomInt(1, 2000);
+    int highestPower = 0;  // of two, at most `most`, so that few draws pile up at `most`
+    while (highestPower < 30 && (2LL << highestPower) <= most)
+        ++highestPower;
+    long long boundary = 1LL << randomInt(0, highestPower);
+    if (randomInt(0, 1) == 0) {
+        const int unit = units[randomInt(0, 2)];
+        boundary = static_cast<long long>(unit) * randomInt(1, std::max(1, std::min(2000, most / unit)));
+    }
     const long long length = boundary + randomInt(-1, 1);
     return static_cast<int>(length < 1 ? 1 : length > most ? most : length);
 }

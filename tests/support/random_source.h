@@ -10,8 +10,9 @@
 constexpr unsigned long long kDefaultTestSeed = 20240611;
 std::mt19937_64& testRandom();
 
-// A uniform draw from low..high, inclusive.
+// A uniform draw from low..high, inclusive, and one from 0..bound - 1 (bound >= 1).
 int randomInt(int low, int high);
+int randomBelow(int bound);
 
 // `count` uniform random digits, the first and the last nonzero.
 std::string randomDigits(int count);
