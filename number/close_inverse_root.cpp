@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "number/cut_power.h"
+#include "number/division_by_int.h"
 #include "number/newton_start.h"
+#include "number/result_size.h"
 
 namespace {
 
@@ -24,25 +26,10 @@ constexpr int kMostCoarsePasses = 60;       // each from below gains at least a 
 // exact one (NewtonSchedule's residualOf says why).
 constexpr long long kCertificateGuard = 16;  // digits
 
-// Orders up to this divide by dividedByInt, whose divisor times 10 must stay
-// within an int.
-constexpr unsigned int kLargestDivisor = 214748364;
-
-long long digitCount(unsigned int k)
-{
-    long long count = 1;
-    for (unsigned int rest = k; rest >= 10u; rest /= 10u) {
-        ++count;
-    }
-    return count;
-}
-
 // 1 - m*y^k with y^k cut to `kept` digits and m to as many.
 BigNumber cutResidual(const BigNumber& m, unsigned int k, const BigNumber& y, long long kept)
 {
-    BigNumber power = cutPower(y, k, kept);
-    power.multiply(leadingDigits(m, kept));
-    return g_one.minus(power);
+    return residualFromPower(leadingDigits(m, kept), y, k, kept);
 }
 
 // y*r/k to `digits` significant digits and a few more: r and y cut to them.
@@ -61,7 +48,7 @@ BigNumber correctionOf(const BigNumber& y, const BigNumber& r, unsigned int k, l
 // about half as many; every operand is cut to what p needs.
 BigNumber refined(const BigNumber& m, unsigned int k, const BigNumber& y, long long p)
 {
-    const long long kept = p + kPassGuard + digitCount(k);
+    const long long kept = p + kPassGuard + decimalDigits(k);
     BigNumber r = cutResidual(m, k, y, kept);
     const long long residualDigits = p + kPassGuard + r.exponent + 1;  // down to 10^-(p + guard)
     if (isZeroForm(r) || residualDigits < 1) {
@@ -82,7 +69,7 @@ bool coarseStart(const BigNumber& m, unsigned int k, BigNumber& y)
     y.assign(k == 1u ? reciprocalStart(m) : inverseRootStart(m, static_cast<int>(k), k == 2u));
     y.trim();
     for (int pass = 0; pass < kMostCoarsePasses; ++pass) {
-        if (isBelowPowerOfTen(cutResidual(m, k, y, kCoarsePrecision + digitCount(k)), kStartDigits)) {
+        if (isBelowPowerOfTen(cutResidual(m, k, y, kCoarsePrecision + decimalDigits(k)), kStartDigits)) {
             return true;
         }
         y.assign(refined(m, k, y, kCoarsePrecision));
@@ -107,18 +94,14 @@ std::vector<long long> passPrecisions(long long digits)
 // below 10^-digits.
 bool isCertified(const BigNumber& m, unsigned int k, const BigNumber& y, long long digits)
 {
-    const long long workingDigits = digits + kCertificateGuard;
-    BigNumber residual = cutPower(y, k, workingDigits);
-    residual.multiply(m);
-    residual.subtractFromOne();
-    return isBelowPowerOfTen(residual, digits + 1);
+    return isBelowPowerOfTen(residualFromPower(m, y, k, digits + kCertificateGuard), digits + 1);
 }
 
 }  // namespace
 
 bool closeInverseRoot(const BigNumber& x, unsigned int k, long long digits, BigNumber& y)
 {
-    if (k == 0u || k > kLargestDivisor) {
+    if (k == 0u || k > static_cast<unsigned int>(kLargestDivisor)) {
         return false;
     }
     BigNumber m(x);

@@ -64,3 +64,12 @@ BigNumber cutPower(const BigNumber& base, unsigned int n, long long keptDigits)
     }
     return cutPowerOfFactor(leadingDigits(base, keptDigits), n, keptDigits);
 }
+
+BigNumber residualFromPower(const BigNumber& operand, const BigNumber& estimate, unsigned int order,
+                            long long digits)
+{
+    BigNumber residual = cutPower(estimate, order, digits);
+    residual.multiply(operand);
+    residual.subtractFromOne();
+    return residual;
+}

@@ -27,3 +27,8 @@ BigNumber leadingDigits(const BigNumber& number, long long count);
 // each), so the result has the sign of base^n and lies within
 //     [(1 - 3n * 10^(1-keptDigits)) |base^n|, |base^n|]   in magnitude.
 BigNumber cutPower(const BigNumber& base, unsigned int n, long long keptDigits);
+
+// The residual of a Newton estimate, 1 - operand * estimate^order, with the power cut
+// as cutPower does it to `digits` digits (kAllDigits: exact).
+BigNumber residualFromPower(const BigNumber& operand, const BigNumber& estimate, unsigned int order,
+                            long long digits);

@@ -9,18 +9,6 @@ long long magnitude(int value)
     return value < 0 ? -static_cast<long long>(value) : value;
 }
 
-// 1 - operand * estimate^order, with the power cut as cutPower does it to
-// `digits` digits (kAllDigits: exact). A short operand multiplies the power
-// in place.
-BigNumber residualFromPower(const BigNumber& operand, const BigNumber& estimate, unsigned int order,
-                            long long digits)
-{
-    BigNumber residual = cutPower(estimate, order, digits);
-    residual.multiply(operand);
-    residual.subtractFromOne();
-    return residual;
-}
-
 // The digit of a trimmed number at the given power of ten; 0 beyond its digits.
 double digitAtPower(const BigNumber& number, long long power)
 {

@@ -75,9 +75,10 @@ public:
                   NextEstimate nextEstimate) const
     {
         Passes passes{0, 0};
+        const int expected = expectedResiduals();
         for (;;) {
             throwIfCancelled();
-            reportProgress(passes.residuals, expectedResiduals());
+            reportProgress(passes.residuals, expected);
             ++passes.residuals;
             BigNumber residual = residualOf(estimate, operand, order, passes);
             if (isBelowTarget(residual)) {

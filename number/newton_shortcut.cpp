@@ -98,13 +98,7 @@ double digitAt(const BigNumber& number, long long index)
 // log10 |number| for a nonzero number, from its first digits.
 double log10Magnitude(const BigNumber& number)
 {
-    double mantissa = 0.0;
-    double scale = 1.0;
-    for (int i = 0; i < number.length && i < kMantissaDigits; ++i) {
-        mantissa += number.digits[i] / scale;
-        scale *= 10.0;
-    }
-    return static_cast<double>(number.exponent) + std::log10(mantissa);
+    return static_cast<double>(number.exponent) + std::log10(leadingMantissa(number, kMantissaDigits));
 }
 
 // Whether x spells 2^m with k dividing m and 5^(m/k), the digits of T, may

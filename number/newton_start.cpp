@@ -24,19 +24,6 @@ constexpr int kLargestDecimalShift = std::numeric_limits<double>::max_exponent10
 // root instead.
 constexpr int kKeptShortfall = 1;  // powers of ten in e rem k
 
-// d0.d1d2... from at most the first 14 digits of a trimmed number, in [1, 10).
-double leadingMantissa(const BigNumber& trimmed)
-{
-    const int count = trimmed.length < kMantissaDigits ? trimmed.length : kMantissaDigits;
-    double scale = 1.0;
-    double mantissa = 0.0;
-    for (int i = 0; i < count; ++i) {
-        mantissa = trimmed.digits[i] / scale + mantissa;
-        scale *= 10.0;
-    }
-    return mantissa;
-}
-
 // The ten digits of `value`, which lies in [1, 10), with the given exponent
 // and sign; digits beyond the double's own come out as zeros.
 BigNumber tenDigitEstimate(double value, int exponent, int negative)
@@ -67,7 +54,7 @@ double rootOfScaledMantissa(double s, int shift, int k, bool isSquareRoot)
 
 BigNumber reciprocalStart(const BigNumber& a)
 {
-    double scaled = 1.0 / leadingMantissa(a);
+    double scaled = 1.0 / leadingMantissa(a, kMantissaDigits);
     int exponent = -a.exponent;
     if (scaled < 1.0) {
         exponent -= 1;
@@ -85,11 +72,23 @@ BigNumber inverseRootStart(const BigNumber& x, int k, bool isSquareRoot)
     if (shift < -kKeptShortfall) {
         shift += k;
     }
-    const double h = rootOfScaledMantissa(leadingMantissa(x), shift > 0 ? shift : 0, k, isSquareRoot);
+    const double h = rootOfScaledMantissa(leadingMantissa(x, kMantissaDigits), shift > 0 ? shift : 0, k, isSquareRoot);
     const double q = 1.0 / h;
     const int exponent = static_cast<int>(-((static_cast<long long>(x.exponent) - shift) / k));
     if (q < 1.0) {
         return tenDigitEstimate(10.0 * q, exponent - 1, x.negative);
     }
     return tenDigitEstimate(q, exponent, x.negative);
+}
+
+double leadingMantissa(const BigNumber& trimmed, int digits)
+{
+    const int count = trimmed.length < digits ? trimmed.length : digits;
+    double scale = 1.0;
+    double mantissa = 0.0;
+    for (int i = 0; i < count; ++i) {
+        mantissa += trimmed.digits[i] / scale;
+        scale *= 10.0;
+    }
+    return mantissa;
 }

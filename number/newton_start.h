@@ -12,3 +12,6 @@ BigNumber reciprocalStart(const BigNumber& a);
 // x^(-1/k) to about ten digits, for a trimmed x != 0 and k >= 2; the sign of
 // x. The square root's start takes sqrt, the other orders pow.
 BigNumber inverseRootStart(const BigNumber& x, int k, bool isSquareRoot);
+
+// d0.d1d2... from at most the first `digits` digits of a trimmed number, in [1, 10).
+double leadingMantissa(const BigNumber& trimmed, int digits);

@@ -1,14 +1,11 @@
 #include "number/newton_step.h"
 
+#include "number/division_by_int.h"
 #include "number/newton_schedule.h"
 #include "number/settings.h"
 #include "number/unit_steps.h"
 
 namespace {
-
-// Orders up to this divide a number by dividedByInt, whose divisor times 10
-// must stay within an int.
-constexpr int kLargestDivisor = 214748364;
 
 BigNumber factorFor(int k, bool isSquareRoot, long long targetDigits)
 {

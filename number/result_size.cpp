@@ -34,6 +34,15 @@ ResultSize productSize(long long digits, long long leadingPowerSum)
 
 }  // namespace
 
+long long decimalDigits(long long value)
+{
+    long long digits = 1;
+    for (long long rest = magnitude(value); rest >= 10; rest /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
 // The aligned operands span every power from the higher first digit down to
 // the lower last digit; a carry may add one digit in front. The trimmed
 // result's first digit lies within that span or the carry place above it.
@@ -83,15 +92,6 @@ long long cappedProduct(long long a, long long b)
         return kBoundCap;
     }
     return a * b;
-}
-
-long long decimalDigits(long long value)
-{
-    long long digits = 1;
-    for (long long rest = magnitude(value); rest >= 10; rest /= 10) {
-        ++digits;
-    }
-    return digits;
 }
 
 // Leading digits read for a number's mantissa: below 10^15 they stay exact in a double.

@@ -48,3 +48,6 @@ ResultSize sizeOfRoot(const BigNumber& x, long long order);             // nthRo
 ResultSize sizeOfGenerated();                                           // pi, e, Rand
 ResultSize sizeOfAverage(const BigNumber* values, int count);
 ResultSize sizeOfStandardDeviation(const BigNumber* values, int count);
+
+// Decimal digits of an integer's magnitude: 1 for 0.
+long long decimalDigits(long long value);
