@@ -151,12 +151,17 @@ TEST_F(ComputationTest, ACancelAtAnyPointLeavesEverythingAsItWas)
         for (int trial = 0; trial < 6; ++trial) {
             setUp(c);
             const Everything before = everything();
-            const auto delay = std::chrono::microseconds(trial == 0 ? 0 : randomInt(0, static_cast<int>(took)));
-            window().whileComputing = [delay] {
-                std::this_thread::sleep_for(delay);
-                cancelComputation();
-            };
+            if (trial == 0) {
+                window().beforeComputing = cancelComputation;  // before the work thread starts
+            } else {
+                const auto delay = std::chrono::microseconds(randomInt(0, static_cast<int>(took)));
+                window().whileComputing = [delay] {
+                    std::this_thread::sleep_for(delay);
+                    cancelComputation();
+                };
+            }
             (list.*c.command)();
+            window().beforeComputing = nullptr;
             window().whileComputing = nullptr;
             const Everything after = everything();
             EXPECT_TRUE(after == before || after == result) << "trial " << trial;

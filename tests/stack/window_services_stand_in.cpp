@@ -182,6 +182,10 @@ void runOnWorkThread(WindowHandle mainDialog, const char* what, const std::funct
 {
     StandInWindow& w = addressed(mainDialog);
     w.computations.push_back(what);
+    if (w.beforeComputing) {
+        const std::function<void()> first = w.beforeComputing;
+        first();
+    }
     std::thread worker(job);
     if (w.whileComputing) {
         const std::function<void()> meanwhile = w.whileComputing;

@@ -39,7 +39,10 @@ struct StandInWindow {
     // Main window only: what each computation said it computes, in order. Each runs on
     // a thread of its own; meanwhile the main thread runs whileComputing, if set (what
     // the user does while the work goes on), and then waits for it to end.
+    // beforeComputing, if set, runs first, before the thread starts: a cancel asked for
+    // then stops the work before any of it is done.
     std::vector<std::string> computations;
+    std::function<void()> beforeComputing;
     std::function<void()> whileComputing;
 };
 
