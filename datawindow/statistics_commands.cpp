@@ -1,6 +1,6 @@
 // The main window's "Sum", "Avg" and "stddev": a statistic of the Data window's values
 // is pushed onto the stack and shown in "Last Argument".
-#include <string>
+#include <utility>
 
 #include "datawindow/data_window.h"
 #include "stack/argument_list.h"

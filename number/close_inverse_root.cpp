@@ -66,7 +66,7 @@ bool isBelowPowerOfTen(const BigNumber& r, long long digits)
 // From the double-precision start to a residual below 10^-kStartDigits.
 bool coarseStart(const BigNumber& m, unsigned int k, BigNumber& y)
 {
-    y.assign(k == 1u ? reciprocalStart(m) : inverseRootStart(m, static_cast<int>(k), k == 2u));
+    y.assign(newtonStart(m, k, k == 2u));
     y.trim();
     for (int pass = 0; pass < kMostCoarsePasses; ++pass) {
         if (isBelowPowerOfTen(cutResidual(m, k, y, kCoarsePrecision + decimalDigits(k)), kStartDigits)) {

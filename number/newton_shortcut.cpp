@@ -176,7 +176,7 @@ double stoppingResidualBound(const BigNumber& x, unsigned int k, bool isSquareRo
     if (k > kLargestFollowedOrder) {
         return belowTarget;
     }
-    BigNumber start = k == 1u ? reciprocalStart(x) : inverseRootStart(x, static_cast<int>(k), isSquareRoot);
+    BigNumber start = newtonStart(x, k, isSquareRoot);
     start.trim();
     start.negative = 0;
     const BigNumber difference = start.minus(approximation);

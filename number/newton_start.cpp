@@ -81,6 +81,11 @@ BigNumber inverseRootStart(const BigNumber& x, int k, bool isSquareRoot)
     return tenDigitEstimate(q, exponent, x.negative);
 }
 
+BigNumber newtonStart(const BigNumber& x, unsigned int k, bool isSquareRoot)
+{
+    return k == 1u ? reciprocalStart(x) : inverseRootStart(x, static_cast<int>(k), isSquareRoot);
+}
+
 double leadingMantissa(const BigNumber& trimmed, int digits)
 {
     const int count = trimmed.length < digits ? trimmed.length : digits;

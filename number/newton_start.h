@@ -13,5 +13,8 @@ BigNumber reciprocalStart(const BigNumber& a);
 // x. The square root's start takes sqrt, the other orders pow.
 BigNumber inverseRootStart(const BigNumber& x, int k, bool isSquareRoot);
 
+// The start of the iteration of order k >= 1: reciprocalStart for 1, else inverseRootStart.
+BigNumber newtonStart(const BigNumber& x, unsigned int k, bool isSquareRoot);
+
 // d0.d1d2... from at most the first `digits` digits of a trimmed number, in [1, 10).
 double leadingMantissa(const BigNumber& trimmed, int digits);

@@ -32,7 +32,8 @@ suffix=""
 if [ "$scale" != 100 ]; then
   suffix=-$scale
   source "$here/tools/scaled-prefix.sh"
-  export WINEPREFIX=$(scaled_prefix "$build/wineprefix" "$scale")
+  WINEPREFIX=$(scaled_prefix "$build/wineprefix" "$scale")  # a failure here stops the script
+  export WINEPREFIX
   export SORVEX_SCREEN=2048x1536x24  # room for the largest windows
 fi
 

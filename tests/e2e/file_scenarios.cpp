@@ -65,13 +65,6 @@ bool showsRows(SorvexWindow& sorvex, const Rows& rows)
     return SorvexWindow::waitUntil([&] { return sorvex.rows() == rows; }, kWaitTimeout);
 }
 
-double secondsOf(const std::function<void()>& work)
-{
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 void keepStack(SorvexWindow& sorvex, Checks& check)
@@ -183,8 +176,7 @@ void fileCommands(SorvexWindow& sorvex, Checks& check)
     check.that(chooseFile(sorvex, IDM_SAVE_NUMBER, "Save Number", numberPath), "Save Number's box");
     check.equal(readFile(numberPath), "-2.5\r\n", "Save Number of the selected row");
 
-    while (!sorvex.rows().empty())
-        sorvex.click(IDC_DELETE);
+    clearStack(sorvex);
     sorvex.postMenuCommand(IDM_SAVE_NUMBER);
     HWND box = nullptr;
     SorvexWindow::waitUntil([&] { return (box = sorvex.ownedWindow("Error!")) != nullptr; }, kWaitTimeout);

@@ -8,8 +8,6 @@
 // takes options: a seed and a number of presses.
 #include <windows.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -35,12 +33,6 @@ using Rows = std::vector<std::string>;
 const char kPi25[] = "3.141592653589793238462643e0";
 const char kE25[] = "2.718281828459045235360287e0";
 const char kThird25[] = "3.333333333333333333333333e-1";
-
-void clearStack(SorvexWindow& sorvex)
-{
-    while (!sorvex.rows().empty())
-        sorvex.click(IDC_DELETE);
-}
 
 bool isChecked(SorvexWindow& sorvex, int id)
 {
@@ -102,13 +94,7 @@ void keyboard(SorvexWindow& sorvex, Checks& check)
 
     sorvex.setText(IDC_ARGUMENT, "abc");
     sorvex.pressKey(IDC_ARGUMENT, VK_RETURN);
-    HWND box = nullptr;
-    check.that(SorvexWindow::waitUntil([&] { return (box = sorvex.ownedWindow("Error!")) != nullptr; }, kWaitTimeout),
-               "Return with abc brings up an error");
-    if (box) {
-        check.equal(readErrorBox(box).text, "Invalid Number", "message for abc");
-        SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-    }
+    check.equal(awaitErrorBox(sorvex).text, "Invalid Number", "Return with abc brings up an error");
     sorvex.flush();
     check.equal(sorvex.rows(), Rows{"12", "5"}, "a refused text changes nothing");
 }
@@ -693,13 +679,6 @@ void dataExitRace(SorvexWindow& sorvex, Checks& check)
     CloseHandle(clicker);
 }
 
-double secondsOf(const std::function<void()>& work)
-{
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Timings of the real window under Wine; printed, never asserted.
 void benchmark(SorvexWindow& sorvex, Checks& check)
 {
@@ -728,23 +707,10 @@ void benchmark(SorvexWindow& sorvex, Checks& check)
     check.that(sorvex.rows().size() == kArguments + 2, "every row is there");
 }
 
-double median(std::vector<double> seconds)
-{
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
-}
-
 // A value of 100 digits, 50 of them behind the point, from a fixed sequence.
 std::string hundredDigits(unsigned& state)
 {
     return digitsFrom(state, 100).insert(50, ".");
-}
-
-// Sends a command to a window and returns when it has been carried out: the timing
-// leaves out the driver's click and its polling.
-double secondsOfCommand(HWND window, int id)
-{
-    return secondsOf([&] { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); });
 }
 
 // Timings of the Data window under Wine, medians of a few runs; printed, never asserted.

@@ -1,7 +1,5 @@
 #include "shortcut_scenarios.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -56,19 +54,6 @@ void sendCommand(SorvexWindow& sorvex, int id)
     SendMessageW(sorvex.window(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
-double secondsOf(SorvexWindow& sorvex, int id)
-{
-    auto start = std::chrono::steady_clock::now();
-    sendCommand(sorvex, id);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> seconds)
-{
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
-}
-
 }  // namespace
 
 // After a click on any operator, and after the "Error!" box of a refused one closes,
@@ -87,14 +72,12 @@ void focusAfterCommands(SorvexWindow& sorvex, Checks& check)
         {IDC_RECIPROCAL, "1/n", {"4"}},
     };
     for (const auto& op : operators) {
-        while (!sorvex.rows().empty())
-            sorvex.click(IDC_DELETE);
+        clearStack(sorvex);
         enterAll(sorvex, op.typed);
         check.equal(sorvex.click(op.id).text, "", std::string(op.name) + " runs");
         check.that(argumentReady(sorvex), std::string("after ") + op.name + " the focus is in Argument, its text selected");
     }
-    while (!sorvex.rows().empty())
-        sorvex.click(IDC_DELETE);
+    clearStack(sorvex);
     check.equal(sorvex.click(IDC_PLUS).text, "Not enough arguments", "+ on an empty stack");
     check.that(argumentReady(sorvex), "after the Error! box the focus is in Argument");
 
@@ -132,13 +115,7 @@ void keypadOperators(SorvexWindow& sorvex, Checks& check)
 
     sorvex.setText(IDC_ARGUMENT, "abc");
     sorvex.pressKeys({}, VK_SUBTRACT);
-    HWND box = nullptr;
-    check.that(SorvexWindow::waitUntil([&] { return (box = sorvex.ownedWindow("Error!")) != nullptr; }, kWaitTimeout),
-               "Num - with abc typed brings up an error");
-    if (box) {
-        check.equal(readErrorBox(box).text, "Invalid Number", "message for abc");
-        SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-    }
+    check.equal(awaitErrorBox(sorvex).text, "Invalid Number", "Num - with abc typed brings up an error");
     sorvex.flush();
     check.equal(sorvex.rows().size() == 2 ? sorvex.rows()[0] : std::string(), "256", "abc and Num - change nothing");
     check.that(argumentReady(sorvex), "after the error the focus is in Argument");
@@ -238,13 +215,7 @@ void pasteNumber(SorvexWindow& sorvex, Checks& check)
     const Rows before = sorvex.rows();
     SorvexWindow::putOnClipboard("1,5");
     sorvex.postMenuCommand(IDM_PASTE_NUMBER);
-    HWND box = nullptr;
-    check.that(SorvexWindow::waitUntil([&] { return (box = sorvex.ownedWindow("Error!")) != nullptr; }, kWaitTimeout),
-               "Paste Number of 1,5 brings up an error");
-    if (box) {
-        check.equal(readErrorBox(box).text, "Invalid Number", "message for 1,5");
-        SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-    }
+    check.equal(awaitErrorBox(sorvex).text, "Invalid Number", "Paste Number of 1,5 brings up an error");
     sorvex.flush();
     check.that(sorvex.rows() == before, "an invalid paste changes nothing");
 }
@@ -285,8 +256,8 @@ void benchmarkClipboard(SorvexWindow& sorvex, Checks& check)
     std::vector<double> copying;
     for (int run = 0; run < kRuns; ++run) {
         SorvexWindow::putOnClipboard(number);
-        pasting.push_back(secondsOf(sorvex, IDM_PASTE_NUMBER));
-        copying.push_back(secondsOf(sorvex, IDM_COPY_NUMBER));
+        pasting.push_back(secondsOfCommand(sorvex.window(), IDM_PASTE_NUMBER));
+        copying.push_back(secondsOfCommand(sorvex.window(), IDM_COPY_NUMBER));
         check.that(SorvexWindow::clipboardText() == number, "the copy is the pasted number");
         sorvex.click(IDC_DELETE);
     }
@@ -300,8 +271,8 @@ void benchmarkClipboard(SorvexWindow& sorvex, Checks& check)
     std::vector<double> redoing;
     for (int run = 0; run < kRuns; ++run) {
         sendCommand(sorvex, IDC_PLUS);
-        undoing.push_back(secondsOf(sorvex, IDM_UNDO));
-        redoing.push_back(secondsOf(sorvex, IDM_REDO));
+        undoing.push_back(secondsOfCommand(sorvex.window(), IDM_UNDO));
+        redoing.push_back(secondsOfCommand(sorvex.window(), IDM_REDO));
         sendCommand(sorvex, IDM_UNDO);
     }
     std::printf("Undo of + on two numbers of %zu digits: median %.3f s of %d; Redo: median %.3f s\n", kMillion,

@@ -45,7 +45,9 @@ long long floorDivision(long long a, long long b)
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-long long decimalDigits(long long value)
+// The model's own count (the driver does not link the engine, whose result_size.h it
+// reads only for its limits).
+long long digitsOfMagnitude(long long value)
 {
     return static_cast<long long>(std::to_string(std::llabs(value)).size());
 }
@@ -457,19 +459,19 @@ Forecast forecastStatistic(Statistic statistic, const std::vector<Value>& values
     // The average, and the deviation after it, carry every digit of the sum.
     if (terms.size() == values.size() && isSumKnownTooLarge(terms, statistic != Statistic::StandardDeviation))
         return refused(kTooLarge);
-    const long long sumTop = top + decimalDigits(count) + 1;
+    const long long sumTop = top + digitsOfMagnitude(count) + 1;
     const bool small = magnitude <= kSafePower / 10;
     const Forecast total = forecastOf(bounds(sumTop, bottom, bottom), count * (sumTop - bottom + 1), small);
     if (statistic == Statistic::Sum)
         return total;
-    const long long meanBottom = bottom - kQuotientExtraDigits - decimalDigits(count) - 2;
+    const long long meanBottom = bottom - kQuotientExtraDigits - digitsOfMagnitude(count) - 2;
     const Forecast mean = forecastOf(bounds(sumTop, meanBottom, meanBottom), total.work + sumTop - meanBottom, small);
     if (statistic == Statistic::Average)
         return mean;
     const long long productTop = sumTop + top + 3;
     const long long productBottom = meanBottom + bottom;
-    const long long varianceTop = productTop + decimalDigits(count) + 1;
-    const long long varianceBottom = productBottom - kQuotientExtraDigits - decimalDigits(count) - 2;
+    const long long varianceTop = productTop + digitsOfMagnitude(count) + 1;
+    const long long varianceBottom = productBottom - kQuotientExtraDigits - digitsOfMagnitude(count) - 2;
     const Value variance = bounds(varianceTop, varianceBottom, varianceBottom);
     const Forecast squares = forecastOf(variance, mean.work + count * (productTop - productBottom + 1), small);
     return followedBy(squares, rootOf(variance, 2, precision));

@@ -1,5 +1,6 @@
 #include "sorvex_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -398,4 +399,38 @@ void enterAll(SorvexWindow& sorvex, const std::vector<std::string>& texts)
 {
     for (const std::string& text : texts)
         enter(sorvex, text);
+}
+
+void clearStack(SorvexWindow& sorvex)
+{
+    while (!sorvex.rows().empty())
+        sorvex.click(IDC_DELETE);
+}
+
+ErrorBox awaitErrorBox(SorvexWindow& sorvex)
+{
+    HWND box = nullptr;
+    if (!SorvexWindow::waitUntil([&] { return (box = sorvex.ownedWindow("Error!")) != nullptr; }, kWaitTimeout))
+        return ErrorBox{};
+    ErrorBox shown = readErrorBox(box);
+    SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    return shown;
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double secondsOfCommand(HWND window, int id)
+{
+    return secondsOf([&] { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); });
+}
+
+double median(std::vector<double> seconds)
+{
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
 }

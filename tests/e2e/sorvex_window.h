@@ -105,3 +105,14 @@ ErrorBox readErrorBox(HWND box);
 std::string enter(SorvexWindow& sorvex, const std::string& text);
 // Enters each of the texts in turn.
 void enterAll(SorvexWindow& sorvex, const std::vector<std::string>& texts);
+// Deletes every row.
+void clearStack(SorvexWindow& sorvex);
+// Waits for an "Error!" box, reads it and closes it with OK; empty when none came.
+ErrorBox awaitErrorBox(SorvexWindow& sorvex);
+
+// Timings, printed by the scenarios and never asserted: how long `work` took, and a
+// command sent to a window as WM_COMMAND, returning once it has been carried out (the
+// driver's click and its polling left out); the median of a few runs.
+double secondsOf(const std::function<void()>& work);
+double secondsOfCommand(HWND window, int id);
+double median(std::vector<double> seconds);
