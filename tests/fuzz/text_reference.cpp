@@ -72,21 +72,6 @@ long long plainFormDigits(const Decimal& value)
     return length - value.exponent - 1;
 }
 
-std::string plainForm(const Decimal& value)
-{
-    const long long length = static_cast<long long>(value.digits.size());
-    std::string body;
-    if (value.exponent < 0) {
-        body = "." + std::string(static_cast<size_t>(-value.exponent - 1), '0') + value.digits;
-    } else if (length <= value.exponent + 1) {
-        body = value.digits + std::string(static_cast<size_t>(value.exponent + 1 - length), '0');
-    } else {
-        body = value.digits;
-        body.insert(static_cast<size_t>(value.exponent + 1), ".");
-    }
-    return (value.negative ? "-" : "") + body;
-}
-
 std::string scientificForm(const Decimal& value, long long shownDigits)
 {
     const long long length = static_cast<long long>(value.digits.size());

@@ -29,10 +29,6 @@ TextReading readText(const std::string& text, bool allowNegativeExponent);
 // exponent implies, or the zeros after the point and the digits.
 long long plainFormDigits(const Decimal& value);
 
-// "-", then the digits with the point before the digit of power -1; no zero
-// in front of the point, the zeros the exponent implies after the last digit.
-std::string plainForm(const Decimal& value);
-
 // "-", the first digit, "." when more than one digit is shown, the next
 // digits up to `shownDigits` in all (cut, not rounded), "e" and the exponent.
 std::string scientificForm(const Decimal& value, long long shownDigits);

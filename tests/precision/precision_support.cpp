@@ -27,17 +27,7 @@ BigNumber decimal(const std::string& text)
 
 std::string plainText(const BigNumber& number)
 {
-    std::string text = number.negative ? "-" : "";
-    const std::string digits = storedDigits(number);
-    const long long exponent = number.exponent;
-    if (exponent < 0) {
-        return text + "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    }
-    if (exponent + 1 >= number.length) {
-        return text + digits + std::string(static_cast<size_t>(exponent + 1 - number.length), '0');
-    }
-    return text + digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
-           digits.substr(static_cast<size_t>(exponent + 1));
+    return plainForm(Decimal{number.negative != 0, storedDigits(number), number.exponent});
 }
 
 std::string repeated(char digit, int count)
@@ -65,27 +55,5 @@ bool withinRelative(const BigNumber& computed, mpfr_ptr exact, int digits)
 
 std::string plainText(const mpz_t integer, long long scale)
 {
-    const std::string text = integerText(integer);
-    const std::string sign = text[0] == '-' ? "-" : "";
-    std::string digits = text.substr(sign.size());
-    if (digits == "0") {
-        return "0";
-    }
-    if (scale >= 0) {
-        return sign + digits + std::string(static_cast<size_t>(scale), '0');
-    }
-    const size_t fraction = static_cast<size_t>(-scale);
-    if (digits.size() <= fraction) {
-        digits = std::string(fraction - digits.size(), '0') + digits;
-        while (!digits.empty() && digits.back() == '0') {
-            digits.pop_back();
-        }
-        return sign + "." + digits;
-    }
-    std::string whole = digits.substr(0, digits.size() - fraction);
-    std::string part = digits.substr(digits.size() - fraction);
-    while (!part.empty() && part.back() == '0') {
-        part.pop_back();
-    }
-    return sign + whole + (part.empty() ? "" : "." + part);
+    return plainForm(valueOf(integer, scale));
 }

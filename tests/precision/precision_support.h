@@ -12,6 +12,7 @@
 
 #include "number/big_number.h"
 #include "precision/precision_scope.h"
+#include "support/decimal_reference.h"
 #include "support/gmp_values.h"
 #include "support/number_fields.h"
 #include "support/random_source.h"
