@@ -160,7 +160,7 @@ bool showRowMenu(HWND window, ArgumentList* list, WPARAM wParam, LPARAM lParam)
         }
     }
     HMENU menu = CreatePopupMenu();
-    AppendMenuA(menu, MF_STRING | (list->count > 0 ? 0 : MF_GRAYED), IDM_COPY_NUMBER, "Copy &Number\tCtrl+C");
+    AppendMenuA(menu, MF_STRING | (list->calculator.count > 0 ? 0 : MF_GRAYED), IDM_COPY_NUMBER, "Copy &Number\tCtrl+C");
     int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
     if (chosen == IDM_COPY_NUMBER)

@@ -9,7 +9,7 @@
 #include "app/main_dialog.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
-#include "stack/held_digit_budget.h"
+#include "calculator/held_digit_budget.h"
 
 HINSTANCE g_instance = nullptr;
 
@@ -36,7 +36,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (!window)
         return 1;
     ArgumentList* list = new ArgumentList(window);
-    list->maxHeldDigits = heldDigitBudget(physicalMemory());
+    list->calculator.maxHeldDigits = heldDigitBudget(physicalMemory());
     // A pointer-sized slot: GWL_USERDATA would cut a 64-bit address to 32 bits.
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(list));
     // The fields' own change notifications set g_precision and g_displayDigits.

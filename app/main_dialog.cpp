@@ -1,5 +1,6 @@
 #include "app/main_dialog.h"
 
+#include <functional>
 #include <new>
 
 #include "app/about_dialog.h"
@@ -12,42 +13,37 @@
 #include "datawindow/data_requests.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
+#include "stack/command_handles.h"
 #include "stack/computation.h"
 
 namespace {
 
-// The main window's commands that run on its ArgumentList, by control id.
-struct StackCommand {
+// The main window's own commands, by control id; its buttons of the calculator's
+// commands are found in stack/command_handles.h.
+struct WindowCommand {
     int controlId;
     void (ArgumentList::*run)();
 };
 
-constexpr StackCommand kStackCommands[] = {
+constexpr WindowCommand kWindowCommands[] = {
     {IDC_ARGUMENT_LIST, &ArgumentList::showSelectedArgument},
-    {IDC_PLUS, &ArgumentList::applyPlus},
     {IDC_PRECISION, &ArgumentList::readPrecision},
     {IDC_SCIENTIFIC, &ArgumentList::toggleScientific},
-    {IDC_MINUS, &ArgumentList::applyMinus},
-    {IDC_POWER, &ArgumentList::applyPower},
-    {IDC_ROOT, &ArgumentList::applyRoot},
-    {IDC_SUM, &ArgumentList::pushSum},
-    {IDC_TIMES, &ArgumentList::applyTimes},
-    {IDC_DIVIDE, &ArgumentList::applyDivide},
-    {IDC_SQUARE, &ArgumentList::applySquare},
-    {IDC_SQUARE_ROOT, &ArgumentList::applySquareRoot},
-    {IDC_AVERAGE, &ArgumentList::pushAverage},
-    {IDC_FACTORIAL, &ArgumentList::applyFactorial},
-    {IDC_RECIPROCAL, &ArgumentList::applyReciprocal},
-    {IDC_PI, &ArgumentList::pushPi},
-    {IDC_E, &ArgumentList::pushE},
-    {IDC_STANDARD_DEVIATION, &ArgumentList::pushStandardDeviation},
     {IDC_ENTER, &ArgumentList::enterArgument},
-    {IDC_DELETE, &ArgumentList::deleteArgument},
-    {IDC_COPY, &ArgumentList::copyArgument},
-    {IDC_RANDOM, &ArgumentList::pushRandom},
     {IDC_DATA, &ArgumentList::openDataWindow},
     {IDC_DISPLAY, &ArgumentList::readDisplayDigits},
 };
+
+// The command a control runs, or null.
+std::function<void(ArgumentList&)> commandOfControl(int id)
+{
+    if (const CommandHandles* handles = commandOfButton(id))
+        return [command = handles->command](ArgumentList& list) { list.run(command); };
+    for (const WindowCommand& command : kWindowCommands)
+        if (command.controlId == id)
+            return [run = command.run](ArgumentList& list) { (list.*run)(); };
+    return nullptr;
+}
 
 ArgumentList* attachedList(HWND window)
 {
@@ -124,18 +120,16 @@ INT_PTR runCommand(HWND window, int id)
         releaseKeptBlocks();
         return TRUE;
     }
-    for (const StackCommand& command : kStackCommands) {
-        if (command.controlId == id && computationRunning()) {
-            afterComputation([list, &command] { (list->*command.run)(); });  // a setting: see isSetting
-            return TRUE;
-        }
-        if (command.controlId == id) {
-            refusingOutOfMemory(window, [list, &command] { (list->*command.run)(); });
-            releaseKeptBlocks();  // a command's working memory goes back once it is done
-            return TRUE;
-        }
+    std::function<void(ArgumentList&)> command = commandOfControl(id);
+    if (!command)
+        return FALSE;
+    if (computationRunning()) {
+        afterComputation([list, command] { command(*list); });  // a setting: see isSetting
+        return TRUE;
     }
-    return FALSE;
+    refusingOutOfMemory(window, [list, &command] { command(*list); });
+    releaseKeptBlocks();  // a command's working memory goes back once it is done
+    return TRUE;
 }
 
 // The window lets go of its list, so a command still on its way finds none; the list

@@ -32,7 +32,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Command = void (ArgumentList::*)();
+using ListCommand = void (ArgumentList::*)();
 
 constexpr unsigned kSeed = 20240611;
 constexpr int kMillion = 1000000;  // digits of the operands of the plain cases
@@ -112,7 +112,7 @@ std::string format(const char* pattern, long long a, long long b = 0)
     return text;
 }
 
-std::function<void(ArgumentList&)> command(Command c)
+std::function<void(ArgumentList&)> command(ListCommand c)
 {
     return [c](ArgumentList& list) { (list.*c)(); };
 }
@@ -121,13 +121,12 @@ std::function<void(ArgumentList&)> command(Command c)
 // would raise the peak memory above the command's own.
 void fillDataList(ArgumentList& list, int count, const std::function<BigNumber(int)>& value)
 {
-    DataWindow& window = *list.dataWindow;
-    delete[] window.values;
-    window.values = new BigNumber[count];
+    Calculator& calculator = list.calculator;
+    delete[] calculator.dataValues;
+    calculator.dataValues = new BigNumber[count];
     for (int i = 0; i < count; ++i)
-        window.values[i].assign(value(i));
-    window.valueCount = count;
-    list.dataListDigits = digitsOf(window.values, count);
+        calculator.dataValues[i].assign(value(i));
+    calculator.dataCount = count;
 }
 
 // A value of `digits` random digits, half of them behind the point.
@@ -218,8 +217,8 @@ std::vector<Case> cases()
         {"sum",
          [](ArgumentList& list) {
              const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfSum(x, x); });
-             list.push(randomInteger(n));
-             list.push(randomInteger(n));
+             list.calculator.push(randomInteger(n));
+             list.calculator.push(randomInteger(n));
              return format("two %lld-digit integers, the longest a sum takes (+)", n);
          },
          command(&ArgumentList::applyPlus)},
@@ -228,50 +227,50 @@ std::vector<Case> cases()
              const long long top = largestAccepted(1, kMaxDigits, [](long long t) {
                  return sizeOfSum(singleDigit(9, t), singleDigit(9, -t)).fits();
              });
-             list.push(singleDigit(9, top));
-             list.push(singleDigit(9, -top));
+             list.calculator.push(singleDigit(9, top));
+             list.calculator.push(singleDigit(9, -top));
              return format("9e%lld - 9e-%lld, one-digit operands, the widest difference (-)", top, top);
          },
          command(&ArgumentList::applyMinus)},
         {"product",
          [](ArgumentList& list) {
              const long long n = kMaxDigits / 2;
-             list.push(randomInteger(n));
-             list.push(randomInteger(n));
+             list.calculator.push(randomInteger(n));
+             list.calculator.push(randomInteger(n));
              return format("two %lld-digit integers (x)", n);
          },
          command(&ArgumentList::applyTimes)},
         {"square",
          [](ArgumentList& list) {
              const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfSquare(x); });
-             list.push(randomInteger(n));
+             list.calculator.push(randomInteger(n));
              return format("a %lld-digit integer (x^2)", n);
          },
          command(&ArgumentList::applySquare)},
         {"reciprocal",
          [](ArgumentList& list) {
-             list.push(randomNumber(kMillion, 0));
+             list.calculator.push(randomNumber(kMillion, 0));
              return format("1/x, x of %lld digits, precision 10^6 (1/n)", kMillion);
          },
          command(&ArgumentList::applyReciprocal)},
         {"quotient",
          [](ArgumentList& list) {
-             list.push(randomNumber(kMillion, 0));
-             list.push(randomNumber(kMillion, 0));
+             list.calculator.push(randomNumber(kMillion, 0));
+             list.calculator.push(randomNumber(kMillion, 0));
              return format("x/y, both of %lld digits, precision 10^6 (/)", kMillion);
          },
          command(&ArgumentList::applyDivide)},
         {"reciprocal-longest",
          [](ArgumentList& list) {
              const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfReciprocal(x); });
-             list.push(randomInteger(n));
+             list.calculator.push(randomInteger(n));
              return format("1/x, x a %lld-digit integer, the longest accepted, precision 10^6 (1/n)", n);
          },
          command(&ArgumentList::applyReciprocal)},
         {"reciprocal-exponent",
          [](ArgumentList& list) {
              const long long e = largestExponent([](const BigNumber& x) { return sizeOfReciprocal(x); });
-             list.push(randomNumber(kMantissaDigits, e));
+             list.calculator.push(randomNumber(kMantissaDigits, e));
              return format("1/x, x of %lld digits at the exponent %lld, the largest accepted, precision 10^6 (1/n)",
                            kMantissaDigits, e);
          },
@@ -280,8 +279,8 @@ std::vector<Case> cases()
          [](ArgumentList& list) {
              const long long n =
                  largestIntegerLength([](const BigNumber& x) { return sizeOfQuotient(x, BigNumber(7)); });
-             list.push(randomInteger(n));
-             list.push(BigNumber(7));
+             list.calculator.push(randomInteger(n));
+             list.calculator.push(BigNumber(7));
              return format("x/7, x a %lld-digit integer, the longest accepted, precision 10^6 (/)", n);
          },
          command(&ArgumentList::applyDivide)},
@@ -291,29 +290,29 @@ std::vector<Case> cases()
              const BigNumber shape = longNumber(7, divisor, divisor - 1);
              const long long dividend =
                  largestIntegerLength([&shape](const BigNumber& x) { return sizeOfQuotient(x, shape); });
-             list.push(randomInteger(dividend));
-             list.push(randomInteger(divisor));
+             list.calculator.push(randomInteger(dividend));
+             list.calculator.push(randomInteger(divisor));
              return format("x/y, x a %lld-digit and y a %lld-digit integer, the longest accepted, precision 10^6 (/)",
                            dividend, divisor);
          },
          command(&ArgumentList::applyDivide)},
         {"sqrt",
          [](ArgumentList& list) {
-             list.push(BigNumber(2));
+             list.calculator.push(BigNumber(2));
              return std::string("square root of 2, precision 10^6 (x^(1/2))");
          },
          command(&ArgumentList::applySquareRoot)},
         {"sqrt-longest",
          [](ArgumentList& list) {
              const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfRoot(x, 2); });
-             list.push(randomInteger(n));
+             list.calculator.push(randomInteger(n));
              return format("square root of a %lld-digit integer, the longest accepted, precision 10^6 (x^(1/2))", n);
          },
          command(&ArgumentList::applySquareRoot)},
         {"sqrt-exponent",
          [](ArgumentList& list) {
              const long long e = largestExponent([](const BigNumber& x) { return sizeOfRoot(x, 2); });
-             list.push(randomNumber(kMantissaDigits, e));
+             list.calculator.push(randomNumber(kMantissaDigits, e));
              return format("square root of x, x of %lld digits at the exponent %lld, the largest accepted, "
                            "precision 10^6 (x^(1/2))",
                            kMantissaDigits, e);
@@ -321,16 +320,16 @@ std::vector<Case> cases()
          command(&ArgumentList::applySquareRoot)},
         {"cube-root",
          [](ArgumentList& list) {
-             list.push(BigNumber(2));
-             list.push(BigNumber(3));
+             list.calculator.push(BigNumber(2));
+             list.calculator.push(BigNumber(3));
              return std::string("cube root of 2, precision 10^6 (x^(1/y))");
          },
          command(&ArgumentList::applyRoot)},
         {"cube-root-exponent",
          [](ArgumentList& list) {
              const long long e = largestExponent([](const BigNumber& x) { return sizeOfRoot(x, 3); });
-             list.push(randomNumber(kMantissaDigits, e));
-             list.push(BigNumber(3));
+             list.calculator.push(randomNumber(kMantissaDigits, e));
+             list.calculator.push(BigNumber(3));
              return format("cube root of x, x of %lld digits at the exponent %lld, the largest accepted, "
                            "precision 10^6 (x^(1/y))",
                            kMantissaDigits, e);
@@ -339,24 +338,24 @@ std::vector<Case> cases()
         {"cube-root-longest",
          [](ArgumentList& list) {
              const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfRoot(x, 3); });
-             list.push(randomInteger(n));
-             list.push(BigNumber(3));
+             list.calculator.push(randomInteger(n));
+             list.calculator.push(BigNumber(3));
              return format("cube root of a %lld-digit integer, the longest accepted, precision 10^6 (x^(1/y))", n);
          },
          command(&ArgumentList::applyRoot)},
         {"root-highest-order",
          [](ArgumentList& list) {
              const long long k = largestOrder(1);
-             list.push(BigNumber(2));
-             list.push(BigNumber(static_cast<int>(k)));
+             list.calculator.push(BigNumber(2));
+             list.calculator.push(BigNumber(static_cast<int>(k)));
              return format("root of order %lld of 2, the highest accepted, precision 10^6 (x^(1/y))", k);
          },
          command(&ArgumentList::applyRoot)},
         {"root-lowest-order",
          [](ArgumentList& list) {
              const long long k = largestOrder(-1);
-             list.push(BigNumber(2));
-             list.push(BigNumber(static_cast<int>(-k)));
+             list.calculator.push(BigNumber(2));
+             list.calculator.push(BigNumber(static_cast<int>(-k)));
              return format("root of order -%lld of 2, the lowest accepted, precision 10^6 (x^(1/y))", k);
          },
          command(&ArgumentList::applyRoot)},
@@ -369,46 +368,46 @@ std::vector<Case> cases()
         {"factorial",
          [](ArgumentList& list) {
              const long long n = largestAccepted(2, 999999999, [](long long m) { return sizeOfFactorial(m).fits(); });
-             list.push(BigNumber(static_cast<int>(n)));
+             list.calculator.push(BigNumber(static_cast<int>(n)));
              return format("%lld!, the largest accepted (n!)", n);
          },
          command(&ArgumentList::applyFactorial)},
         {"power-of-2",
          [](ArgumentList& list) {
              const long long n = largestPower(2, 1);
-             list.push(BigNumber(2));
-             list.push(BigNumber(static_cast<int>(n)));
+             list.calculator.push(BigNumber(2));
+             list.calculator.push(BigNumber(static_cast<int>(n)));
              return format("2^%lld, the largest accepted (x^y)", n);
          },
          command(&ArgumentList::applyPower)},
         {"power-of-9",
          [](ArgumentList& list) {
              const long long n = largestPower(9, 1);
-             list.push(BigNumber(9));
-             list.push(BigNumber(static_cast<int>(n)));
+             list.calculator.push(BigNumber(9));
+             list.calculator.push(BigNumber(static_cast<int>(n)));
              return format("9^%lld, the largest accepted (x^y)", n);
          },
          command(&ArgumentList::applyPower)},
         {"power-negative",
          [](ArgumentList& list) {
              const long long n = largestPower(3, -1);
-             list.push(BigNumber(3));
-             list.push(BigNumber(static_cast<int>(-n)));
+             list.calculator.push(BigNumber(3));
+             list.calculator.push(BigNumber(static_cast<int>(-n)));
              return format("3^-%lld, the lowest accepted, precision 10^6 (x^y)", n);
          },
          command(&ArgumentList::applyPower)},
         {"power-cube",
          [](ArgumentList& list) {
              const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfPower(x, 3); });
-             list.push(randomInteger(n));
-             list.push(BigNumber(3));
+             list.calculator.push(randomInteger(n));
+             list.calculator.push(BigNumber(3));
              return format("x^3, x a %lld-digit integer, the longest accepted (x^y)", n);
          },
          command(&ArgumentList::applyPower)},
         {"copy-long-stack",
          [](ArgumentList& list) {
              const int count = 8;
-             list.push(randomInteger(kMaxDigits));
+             list.calculator.push(randomInteger(kMaxDigits));
              for (int i = 1; i < count; ++i)
                  list.copyArgument();
              return format("a ninth copy of a %lld-digit integer on a stack of %lld of them (Copy)", kMaxDigits, count);
@@ -418,7 +417,7 @@ std::vector<Case> cases()
          [](ArgumentList& list) {
              const int count = 2;
              for (int i = 0; i < count; ++i)
-                 list.push(randomInteger(kMaxDigits));
+                 list.calculator.push(randomInteger(kMaxDigits));
              g_displayDigits = static_cast<int>(kMaxDigits);
              return format("every digit of %lld rows of %lld digits, rendered anew (Display)", count, kMaxDigits);
          },
@@ -475,7 +474,7 @@ int runCase(const Case& c)
         std::printf("%s\trefused: %s\t%s\n", c.name, standInWindow().errors.front().c_str(), what.c_str());
         return 1;
     }
-    const BigNumber& result = list.arguments[list.count - 1];
+    const BigNumber& result = list.calculator.arguments[list.calculator.count - 1];
     std::printf("%s\t%.1f\t%s; result %d digits, exponent %d\n", c.name, elapsed.count(), what.c_str(),
                 result.length, result.exponent);
     return 0;

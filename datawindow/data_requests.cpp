@@ -2,24 +2,24 @@
 
 #include <deque>
 
-#include "datawindow/data_window.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 #include "stack/computation.h"
 
 namespace {
 
+// The Data window's buttons and the calculator's commands they run.
 struct DataCommand {
     int controlId;
     DataRequest request;
-    void (DataWindow::*run)();
+    CommandId command;
 };
 
 constexpr DataCommand kDataCommands[] = {
-    {IDC_RETRIEVE, DataRequest::Retrieve, &DataWindow::retrieve},
-    {IDC_DATA_COPY, DataRequest::CopyLast, &DataWindow::copyLast},
-    {IDC_DATA_DELETE, DataRequest::DeleteLast, &DataWindow::deleteLast},
-    {IDC_LOAD, DataRequest::Load, &DataWindow::load},
+    {IDC_RETRIEVE, DataRequest::Retrieve, CommandId::Retrieve},
+    {IDC_DATA_COPY, DataRequest::CopyLast, CommandId::CopyLastValue},
+    {IDC_DATA_DELETE, DataRequest::DeleteLast, CommandId::DeleteLastValue},
+    {IDC_LOAD, DataRequest::Load, CommandId::Load},
 };
 
 // Main thread only. A command that sends a row to the Data window waits for the Data
@@ -40,7 +40,7 @@ void runDataCommand(ArgumentList& list, DataRequest request)
         waitingCommands.pop_front();
         for (const DataCommand& command : kDataCommands)
             if (command.request == next && list.dataWindow)
-                (list.dataWindow->*command.run)();
+                list.run(command.command);
     }
     commandRunning = false;
 }

@@ -4,15 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 #include "stack/pasted_number.h"
 
 void ArgumentList::copyNumber()
 {
-    if (count == 0)
+    if (calculator.count == 0)
         return;
-    std::unique_ptr<char[]> text(renderWhole(arguments[selectedOrTopRow()]));
+    std::unique_ptr<char[]> text(renderWhole(calculator.arguments[selectedOrTopRow()]));
     putTextOnClipboard(mainDialog, text.get(), std::strlen(text.get()));
 }
 
@@ -21,6 +20,6 @@ void ArgumentList::copyNumber()
 void ArgumentList::pasteNumber()
 {
     showWaitCursor();
-    pushNumberText(withoutGrouping(clipboardText(mainDialog)).c_str());
+    calculator.pushNumberText(withoutGrouping(clipboardText(mainDialog)).c_str());
     showArrowCursor();
 }

@@ -59,10 +59,10 @@ void KeptStack::restore(ArgumentList& list)
 {
     if (!on)
         return;
-    NumberFileContents contents = readNumberFile(statePath().c_str(), list.roomForDigits());
+    NumberFileContents contents = readNumberFile(statePath().c_str(), list.calculator.roomForDigits());
     switch (contents.outcome) {
     case NumberFileContents::Outcome::Read:
-        list.pushAll(contents.numbers.get(), contents.count);
+        list.calculator.pushAll(contents.numbers.get(), contents.count);
         break;
     case NumberFileContents::Outcome::Missing:
         break;
@@ -87,5 +87,5 @@ const char* KeptStack::keep(const ArgumentList& list)
         std::remove(statePath().c_str());
         return nullptr;
     }
-    return writeNumberFile(statePath().c_str(), list.arguments, list.count);
+    return writeNumberFile(statePath().c_str(), list.calculator.arguments, list.calculator.count);
 }

@@ -5,6 +5,7 @@
 
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
+#include "stack/command_handles.h"
 
 const KeyBinding kKeyBindings[] = {
     {kKeyPadPlus, kPlain, IDK_PLUS, "Num +", "+"},
@@ -35,39 +36,18 @@ const size_t kKeyBindingCount = sizeof kKeyBindings / sizeof kKeyBindings[0];
 
 namespace {
 
+// The window's own commands the keys run beside the calculator's (command_handles.h).
 struct KeyCommand {
     int commandId;
     void (ArgumentList::*run)();
-    bool entersTypedNumber;  // a number typed since the last "Enter" is entered first
 };
 
-// Ctrl+Z and Ctrl+C arrive here only when no edit field claims them (app/keyboard.cpp).
-constexpr KeyCommand kKeyCommands[] = {
-    {IDK_PLUS, &ArgumentList::applyPlus, true},
-    {IDK_MINUS, &ArgumentList::applyMinus, true},
-    {IDK_TIMES, &ArgumentList::applyTimes, true},
-    {IDK_DIVIDE, &ArgumentList::applyDivide, true},
-    {IDK_POWER, &ArgumentList::applyPower, true},
-    {IDK_ROOT, &ArgumentList::applyRoot, true},
-    {IDK_SQUARE, &ArgumentList::applySquare, true},
-    {IDK_SQUARE_ROOT, &ArgumentList::applySquareRoot, true},
-    {IDK_FACTORIAL, &ArgumentList::applyFactorial, true},
-    {IDK_RECIPROCAL, &ArgumentList::applyReciprocal, true},
-    {IDK_PI, &ArgumentList::pushPi, true},
-    {IDK_E, &ArgumentList::pushE, true},
-    {IDK_RANDOM, &ArgumentList::pushRandom, true},
-    {IDK_SUM, &ArgumentList::pushSum, true},
-    {IDK_AVERAGE, &ArgumentList::pushAverage, true},
-    {IDK_STANDARD_DEVIATION, &ArgumentList::pushStandardDeviation, true},
-    {IDK_DATA, &ArgumentList::openDataWindow, false},
-    {IDK_COPY, &ArgumentList::copyArgument, false},
-    {IDK_DELETE, &ArgumentList::deleteArgument, false},
-    {IDK_UNDO, &ArgumentList::undo, false},
-    {IDM_UNDO, &ArgumentList::undo, false},
-    {IDM_REDO, &ArgumentList::redo, false},
-    {IDK_COPY_NUMBER, &ArgumentList::copyNumber, false},
-    {IDM_COPY_NUMBER, &ArgumentList::copyNumber, false},
-    {IDM_PASTE_NUMBER, &ArgumentList::pasteNumber, false},
+// Ctrl+C arrives here only when no edit field claims it (app/keyboard.cpp).
+constexpr KeyCommand kWindowKeyCommands[] = {
+    {IDK_DATA, &ArgumentList::openDataWindow},
+    {IDK_COPY_NUMBER, &ArgumentList::copyNumber},
+    {IDM_COPY_NUMBER, &ArgumentList::copyNumber},
+    {IDM_PASTE_NUMBER, &ArgumentList::pasteNumber},
 };
 
 // Whether the command may go on: nothing typed, or the typed number entered. A text
@@ -76,24 +56,36 @@ bool enterTypedNumber(ArgumentList& list)
 {
     if (!list.argumentEdited || fieldTextLength(list.mainDialog, IDC_ARGUMENT) == 0)
         return true;
-    const int before = list.count;
+    const int before = list.calculator.count;
     list.enterArgument();
-    return list.count > before;
+    return list.calculator.count > before;
+}
+
+// The window's own command a key or menu item runs, or null.
+void (ArgumentList::*windowKeyCommand(int commandId))()
+{
+    for (const KeyCommand& command : kWindowKeyCommands)
+        if (command.commandId == commandId)
+            return command.run;
+    return nullptr;
 }
 
 }  // namespace
 
-// The typed number and the command make one change, taken back at once.
+// The typed number and the command make one change, taken back at once. The
+// calculator's computed commands enter a typed number first; its stack commands, like
+// the window's own, do not. Ctrl+Z arrives here only when no edit field claims it.
 bool ArgumentList::runKeyCommand(int commandId)
 {
-    for (const KeyCommand& command : kKeyCommands) {
-        if (command.commandId != commandId)
-            continue;
-        history.beginGroup();
-        if (!command.entersTypedNumber || enterTypedNumber(*this))
-            (this->*command.run)();
-        history.endGroup();
-        return true;
-    }
-    return false;
+    const CommandHandles* handles = commandOfKey(commandId);
+    void (ArgumentList::*windowCommand)() = windowKeyCommand(commandId);
+    if (!handles && !windowCommand)
+        return false;
+    calculator.history.beginGroup();
+    if (windowCommand)
+        (this->*windowCommand)();
+    else if (commandOf(handles->command).shape == CommandShape::Stack || enterTypedNumber(*this))
+        run(handles->command);
+    calculator.history.endGroup();
+    return true;
 }

@@ -8,7 +8,7 @@
 
 #include "number/result_size.h"
 #include "stack/file_services.h"
-#include "stack/operand_checks.h"
+#include "calculator/operand_checks.h"
 
 const char kCannotOpenFile[] = "Cannot open the file";
 const char kCannotSaveFile[] = "Cannot save the file";

@@ -9,7 +9,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${SORVEX_ASAN_BUILD:-$here/build/asan}
-programs=(stack_tests datawindow_tests sequences_tests)
+programs=(calculator_tests stack_tests datawindow_tests sequences_tests)
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -14,7 +14,7 @@ TEST_F(DataWindowTest, BothThreadsWorkAtOnce)
     // One step of the main thread's. An average or a deviation goes again at once: fed
     // back into the data list, each would lengthen the next ones. Over a cycle, the
     // stack loses about as much as the two Loads of a round add.
-    const std::vector<Command> mainSteps[] = {
+    const std::vector<ListCommand> mainSteps[] = {
         {&ArgumentList::applyPlus},
         {&ArgumentList::pushSum},
         {&ArgumentList::applyPlus},
@@ -37,14 +37,14 @@ TEST_F(DataWindowTest, BothThreadsWorkAtOnce)
 
     // While a step runs here, the Data thread takes the next click and sends it.
     for (int step = 0; step < clicks; ++step) {
-        for (Command command : mainSteps[step % std::size(mainSteps)])
+        for (ListCommand command : mainSteps[step % std::size(mainSteps)])
             (list.*command)();
         standin::handleDataRequests(1);
     }
 
     EXPECT_EQ(renderedStack(), rows());
     EXPECT_EQ(renderedValues(), dataRows());
-    EXPECT_GT(list.dataWindow->valueCount, kRounds) << "the data list grew";
+    EXPECT_GT(list.calculator.dataCount, kRounds) << "the data list grew";
     for (const std::string& error : window().errors)
         EXPECT_TRUE(error == "Not enough arguments" || error == "Not enough data") << error;
 }

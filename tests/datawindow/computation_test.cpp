@@ -20,7 +20,7 @@ using Rows = std::vector<std::string>;
 // One long command: its operands, the data list it reads, the precision it works at.
 struct LongCommand {
     const char* name;
-    Command command;
+    ListCommand command;
     Rows typed;      // bottom first
     Rows dataList;   // the Data window's values, for the statistics
     int precision;   // digits
@@ -96,7 +96,7 @@ protected:
         if (!c.dataList.empty() && !list.dataWindow)
             open();
         if (list.dataWindow) {
-            while (list.dataWindow->valueCount > 0)
+            while (list.calculator.dataCount > 0)
                 click(IDC_DATA_DELETE);
         }
         if (!c.dataList.empty())
@@ -109,8 +109,8 @@ protected:
     Everything everything()
     {
         Everything now;
-        for (int i = 0; i < list.count; ++i) {
-            const BigNumber& a = list.arguments[i];
+        for (int i = 0; i < list.calculator.count; ++i) {
+            const BigNumber& a = list.calculator.arguments[i];
             now.digits.emplace_back(a.digits, a.digits + a.length);
             now.exponents.push_back(a.exponent);
             now.signs.push_back(a.negative);

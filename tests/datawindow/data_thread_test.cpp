@@ -30,7 +30,7 @@ TEST_F(DataWindowTest, DataEnablesTheStatisticsAndOpensAnEmptyList)
     ASSERT_NE(list.dataWindow, nullptr);
     EXPECT_EQ(list.dataWindow->dataDialog, standInDataHandle());
     EXPECT_EQ(list.dataWindow->owner, &list);
-    EXPECT_EQ(list.dataWindow->valueCount, 0);
+    EXPECT_EQ(list.calculator.dataCount, 0);
     EXPECT_TRUE(dataRows().empty());
     EXPECT_EQ(standin::dataThreadRecord().threadsStarted, 1);
     EXPECT_EQ(standin::dataThreadRecord().dialogsMade, 1);
@@ -79,7 +79,7 @@ TEST_F(DataWindowTest, ReopeningStartsWithAnEmptyList)
     click(IDC_RETRIEVE);
     closeByUser();
     open();
-    EXPECT_EQ(list.dataWindow->valueCount, 0);
+    EXPECT_EQ(list.calculator.dataCount, 0);
     EXPECT_TRUE(dataRows().empty());
     EXPECT_EQ(statisticsEnabled(), (std::vector<bool>{true, true, true}));
     click(IDC_RETRIEVE);

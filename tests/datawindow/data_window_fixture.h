@@ -32,7 +32,7 @@ protected:
     // but keeps the Data window and what the main window's requests reach.
     void clearStack()
     {
-        while (list.count > 0)
+        while (list.calculator.count > 0)
             list.deleteArgument();
         StandInWindow fresh;
         fresh.controller = window().controller;
@@ -84,8 +84,8 @@ protected:
     std::vector<std::string> renderedValues()
     {
         std::vector<std::string> texts;
-        for (int i = 0; i < list.dataWindow->valueCount; ++i)
-            texts.push_back(list.dataWindow->values[i].toText());
+        for (int i = 0; i < list.calculator.dataCount; ++i)
+            texts.push_back(list.calculator.dataValues[i].toText());
         return texts;
     }
 

@@ -37,11 +37,12 @@ TEST_F(DataWindowTest, RetrievedValuesAreCopies)
 TEST_F(DataWindowTest, GrowingTheDataListMovesItsValues)
 {
     enterAll({"1.5", "-22", "3e40"});
-    const DataWindow& dataWindow = open();
-    auto valueArrays = [&dataWindow] {
+    open();
+    const Calculator& calculator = list.calculator;
+    auto valueArrays = [&calculator] {
         std::vector<const double*> arrays;
-        for (int i = 0; i < dataWindow.valueCount; ++i)
-            arrays.push_back(dataWindow.values[i].digits);
+        for (int i = 0; i < calculator.dataCount; ++i)
+            arrays.push_back(calculator.dataValues[i].digits);
         return arrays;
     };
     click(IDC_RETRIEVE);
@@ -63,9 +64,9 @@ TEST_F(DataWindowTest, EmptyListsMakeEveryCommandDoNothing)
     open();
     clickAll({IDC_RETRIEVE, IDC_DATA_COPY, IDC_DATA_DELETE, IDC_LOAD});
     EXPECT_TRUE(dataRows().empty());
-    EXPECT_EQ(list.dataWindow->valueCount, 0);
+    EXPECT_EQ(list.calculator.dataCount, 0);
     EXPECT_TRUE(rows().empty());
-    EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(list.calculator.count, 0);
     EXPECT_TRUE(window().errors.empty());
     EXPECT_TRUE(data().errors.empty());
 }
@@ -94,13 +95,13 @@ TEST_F(DataWindowTest, DeleteDropsTheLastValueOnly)
     click(IDC_RETRIEVE);
     click(IDC_DATA_DELETE);
     EXPECT_EQ(dataRows(), (Rows{"1", "2"}));
-    EXPECT_EQ(list.dataWindow->valueCount, 2);
+    EXPECT_EQ(list.calculator.dataCount, 2);
     click(IDC_DATA_COPY);
     EXPECT_EQ(dataRows(), (Rows{"1", "2", "2"}));
     EXPECT_EQ(renderedValues(), dataRows());
     clickAll({IDC_DATA_DELETE, IDC_DATA_DELETE, IDC_DATA_DELETE, IDC_DATA_DELETE});
     EXPECT_TRUE(dataRows().empty());
-    EXPECT_EQ(list.dataWindow->valueCount, 0);
+    EXPECT_EQ(list.calculator.dataCount, 0);
 }
 
 struct LoadCase {

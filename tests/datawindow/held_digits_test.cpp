@@ -17,7 +17,7 @@ struct DataHeldCase {
     Rows data;   // the data list, first entered first
     Rows stack;  // bottom first
     int dataButton;   // the Data window's button pressed, or 0 ...
-    Command command;  // ... the main window's command
+    ListCommand command;  // ... the main window's command
     int selectedDataRow;  // negative: none
     // The digits the command adds, from the data list's values: what it appends or
     // pushes, or for a statistic the bound on the largest number its work builds.
@@ -55,7 +55,7 @@ protected:
     // what the command needs.
     void prepare(const DataHeldCase& c, long long beyond)
     {
-        list.maxHeldDigits = kMaxHeldDigits;
+        list.calculator.maxHeldDigits = kMaxHeldDigits;
         open();
         fillDataList(c.data);
         enterAll(c.stack);
@@ -63,11 +63,11 @@ protected:
             data().selectedRow[IDC_DATA_LIST] = c.selectedDataRow;
         window().fieldText[IDC_ARGUMENT] = "-4.56";
         lastArgument() = "before";
-        const DataWindow& dataWindow = *list.dataWindow;
+        const Calculator& calculator = list.calculator;
         long long held = stackDigits();
-        for (int i = 0; i < dataWindow.valueCount; ++i)
-            held += dataWindow.values[i].length;
-        list.maxHeldDigits = held + c.added(dataWindow.values, dataWindow.valueCount) - beyond;
+        for (int i = 0; i < calculator.dataCount; ++i)
+            held += calculator.dataValues[i].length;
+        list.calculator.maxHeldDigits = held + c.added(calculator.dataValues, calculator.dataCount) - beyond;
     }
 
     void press(const DataHeldCase& c)
@@ -110,7 +110,7 @@ TEST_P(DataHeldDigitsTest, RunsAtTheBudgetAndIsRefusedOneDigitBeyond)
     EXPECT_TRUE(rows() != rowsAtBudget || dataRows() != dataRowsAtBudget) << "the command ran";
     EXPECT_EQ(renderedStack(), rows());
     EXPECT_EQ(renderedValues(), dataRows());
-    EXPECT_LE(list.heldDigits(), list.maxHeldDigits);
+    EXPECT_LE(list.calculator.heldDigits(), list.calculator.maxHeldDigits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, DataHeldDigitsTest, ::testing::ValuesIn(kDataHeldCases),
@@ -125,9 +125,9 @@ TEST_F(DataWindowTest, TheDataListTakesFromTheBudgetWhileItIsOpen)
     open();
     click(IDC_RETRIEVE);
     click(IDC_DATA_COPY);
-    EXPECT_EQ(list.heldDigits(), 4 + 4 + 2) << "the stack, the retrieved copy of it and a copy of -3.5";
+    EXPECT_EQ(list.calculator.heldDigits(), 4 + 4 + 2) << "the stack, the retrieved copy of it and a copy of -3.5";
     closeByUser();
-    EXPECT_EQ(list.heldDigits(), 4);
+    EXPECT_EQ(list.calculator.heldDigits(), 4);
 }
 
 }  // namespace

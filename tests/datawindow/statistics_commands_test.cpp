@@ -170,7 +170,7 @@ public:
 class StatisticsTest : public DataWindowTest {
 protected:
     // Runs a statistics command with "7" alone on the stack; its result row.
-    std::string resultOf(Command command)
+    std::string resultOf(ListCommand command)
     {
         clearStack();
         enter("7");
@@ -207,7 +207,7 @@ TEST_F(StatisticsTest, ResultsShowTheDigitsOfTheExactValues)
     };
     open();
     for (const KnownCase& c : cases) {
-        while (list.dataWindow->valueCount > 0)
+        while (list.calculator.dataCount > 0)
             click(IDC_DATA_DELETE);
         fillDataList(c.values);
         Statistics exact(c.values);
@@ -265,7 +265,7 @@ TEST_F(StatisticsTest, RandomValuesAgreeWithMpfr)
             std::string text = (random() % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
             values.push_back(text);
         }
-        while (list.dataWindow->valueCount > 0)
+        while (list.calculator.dataCount > 0)
             click(IDC_DATA_DELETE);
         fillDataList(values);
         Statistics exact(values);
@@ -285,7 +285,7 @@ TEST_F(StatisticsTest, RandomValuesAgreeWithMpfr)
 
 struct RefusalCase {
     Rows values;
-    Command command;
+    ListCommand command;
     const char* message;
 };
 
@@ -307,7 +307,7 @@ TEST_F(StatisticsTest, RefusalsShowWhyAndChangeNothing)
     };
     open();
     for (const RefusalCase& c : cases) {
-        while (list.dataWindow->valueCount > 0)
+        while (list.calculator.dataCount > 0)
             click(IDC_DATA_DELETE);
         fillDataList(c.values);
         clearStack();
@@ -319,7 +319,7 @@ TEST_F(StatisticsTest, RefusalsShowWhyAndChangeNothing)
         EXPECT_EQ(window().errors, Rows{c.message}) << c.values.size() << " values";
         EXPECT_EQ(rows(), Rows{"7"});
         EXPECT_EQ(lastArgument(), "before");
-        EXPECT_EQ(list.dataWindow->valueCount, static_cast<int>(c.values.size()));
+        EXPECT_EQ(list.calculator.dataCount, static_cast<int>(c.values.size()));
         EXPECT_EQ(window().waitCursorsShown, 1);
         EXPECT_EQ(window().cursor, StandInWindow::Cursor::Arrow);
     }

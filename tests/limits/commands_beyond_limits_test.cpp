@@ -18,7 +18,7 @@
 
 #include "limits_support.h"
 #include "number/result_size.h"
-#include "stack/operand_checks.h"
+#include "calculator/operand_checks.h"
 #include "stack/stack_test_fixture.h"
 
 namespace {
@@ -29,7 +29,7 @@ using Operands = std::vector<std::function<BigNumber()>>;
 
 struct BeyondCase {
     const char* name;
-    Command command;
+    ListCommand command;
     int precision;
     Operands operands;
     // The check the command asks first, on the operands as they lie on the stack: when
@@ -175,8 +175,8 @@ protected:
     void place(const Operands& operands)
     {
         for (size_t i = 0; i < operands.size(); ++i)
-            list.push(BigNumber(1));
-        BigNumber* argument = list.arguments + list.count - operands.size();
+            list.calculator.push(BigNumber(1));
+        BigNumber* argument = list.calculator.arguments + list.calculator.count - operands.size();
         for (const auto& make : operands) {
             BigNumber number = make();
             std::swap(argument->digits, number.digits);
@@ -190,8 +190,8 @@ protected:
     StackState state()
     {
         StackState s;
-        for (int i = 0; i < list.count; ++i) {
-            const BigNumber& argument = list.arguments[i];
+        for (int i = 0; i < list.calculator.count; ++i) {
+            const BigNumber& argument = list.calculator.arguments[i];
             s.digitArrays.push_back(argument.digits);
             s.fields.push_back({argument.length, argument.exponent, argument.negative});
         }
@@ -207,7 +207,7 @@ TEST_P(CommandsBeyondLimits, AreRefusedAndChangeNothing)
     SCOPED_TRACE(c.name);
     PrecisionScope precision(c.precision);
     place(c.operands);
-    const char* refusal = c.check(list.arguments + list.count - c.operands.size());
+    const char* refusal = c.check(list.calculator.arguments + list.calculator.count - c.operands.size());
     ASSERT_EQ(refusal ? refusal : "accepted", std::string("Result too large"));
     lastArgument() = "before";
     const StackState before = state();

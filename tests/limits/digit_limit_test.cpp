@@ -7,7 +7,7 @@
 
 #include "limits_support.h"
 #include "number/result_size.h"
-#include "stack/operand_checks.h"
+#include "calculator/operand_checks.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "resources/resource_ids.h"
 #include "sequences/sequence_actions.h"
 #include "sequences/sequence_model.h"
-#include "stack/operand_checks.h"
+#include "calculator/operand_checks.h"
 #include "stack/window_services_stand_in.h"
 
 namespace {
@@ -89,7 +89,7 @@ class CommandSequence {
 public:
     CommandSequence(ArgumentList& stack, unsigned sequenceSeed) : list(stack), seed(sequenceSeed), random(sequenceSeed)
     {
-        list.maxHeldDigits = kHeldDigits;
+        list.calculator.maxHeldDigits = kHeldDigits;
         // Rand seeds the standard generator on its first use in a run; seeded again
         // here, its digits follow the sequence's seed.
         randomNumber();
@@ -152,8 +152,8 @@ private:
 
     StandInWindow& window() { return standInWindow(); }
     std::string& lastArgument() { return window().fieldText[IDC_LAST_ARGUMENT]; }
-    const BigNumber& top() const { return list.arguments[list.count - 1]; }
-    const BigNumber& second() const { return list.arguments[list.count - 2]; }
+    const BigNumber& top() const { return list.calculator.arguments[list.calculator.count - 1]; }
+    const BigNumber& second() const { return list.calculator.arguments[list.calculator.count - 2]; }
 
     Snapshot snapshot()
     {
@@ -212,7 +212,7 @@ private:
                "the result's exponent " + std::to_string(result.exponent) + " is beyond the checked " +
                    std::to_string(checks.size.exponent));
         if (shown)
-            expect(lastArgument() == list.arguments[list.count - 1].toText(),
+            expect(lastArgument() == list.calculator.arguments[list.calculator.count - 1].toText(),
                    "\"Last Argument\" does not show the result");
         else
             expect(lastArgument() == before.lastArgument, "\"Last Argument\" changed");
@@ -320,8 +320,8 @@ private:
     {
         std::map<int, int>& selection = window().selectedRow;
         const int kind = below(random, 3);
-        if (kind == 0 && list.count > 0)
-            selection[IDC_ARGUMENT_LIST] = below(random, list.count);
+        if (kind == 0 && list.calculator.count > 0)
+            selection[IDC_ARGUMENT_LIST] = below(random, list.calculator.count);
         else if (kind == 1)
             selection.erase(IDC_ARGUMENT_LIST);
         const auto selected = selection.find(IDC_ARGUMENT_LIST);
@@ -333,7 +333,7 @@ private:
         if (row < 0)
             expect(lastArgument() == before.lastArgument, "\"Last Argument\" changed without a selection");
         else
-            expect(lastArgument() == list.arguments[row].toText(), "\"Last Argument\" does not show the selected row");
+            expect(lastArgument() == list.calculator.arguments[row].toText(), "\"Last Argument\" does not show the selected row");
     }
 
     // Operators and generators.
@@ -341,7 +341,7 @@ private:
     std::optional<Checked> checksOf(Action action)
     {
         const int operands = traitsOf(action).operands;
-        if (list.count < operands)
+        if (list.calculator.count < operands)
             return std::nullopt;
         switch (action) {
         case Action::Plus:
@@ -371,7 +371,7 @@ private:
     // Refusals the tests can tell from the operands alone.
     const char* evidentRefusal(Action action)
     {
-        if (list.count < traitsOf(action).operands)
+        if (list.calculator.count < traitsOf(action).operands)
             return kNotEnoughArguments;
         if ((action == Action::Divide || action == Action::Reciprocal) && isZeroValue(top()))
             return kDivisionByZero;
@@ -428,8 +428,8 @@ private:
             expectUnchanged(before);
             return;
         }
-        const BigNumber* values = list.dataWindow->values;
-        const int count = list.dataWindow->valueCount;
+        const BigNumber* values = list.calculator.dataValues;
+        const int count = list.calculator.dataCount;
         Checked checks{kNotEnoughData, {}};
         if (count >= 2 && action == Action::StandardDeviation)
             checks = checkedBy(refuseStandardDeviation(values, count),

@@ -25,18 +25,18 @@ std::string brokenList(const char* what, const BigNumber* numbers, const std::ve
 
 std::string brokenStack(ArgumentList& list, const SequenceModel& model)
 {
-    if (list.count != static_cast<int>(model.stack.size()))
-        return "the stack holds " + std::to_string(list.count) + " arguments, expected " +
+    if (list.calculator.count != static_cast<int>(model.stack.size()))
+        return "the stack holds " + std::to_string(list.calculator.count) + " arguments, expected " +
                std::to_string(model.stack.size());
-    const std::string numbers = brokenList("stack", list.arguments, model.stack);
+    const std::string numbers = brokenList("stack", list.calculator.arguments, model.stack);
     if (!numbers.empty())
         return numbers;
     const std::vector<std::string>& rows = standInWindow().rows[IDC_ARGUMENT_LIST];
     if (rows.size() != model.stack.size())
-        return "the main list has " + std::to_string(rows.size()) + " rows for " + std::to_string(list.count) +
+        return "the main list has " + std::to_string(rows.size()) + " rows for " + std::to_string(list.calculator.count) +
                " arguments";
-    for (int i = 0; i < list.count; ++i)
-        if (rows[static_cast<size_t>(i)] != list.arguments[i].toText())
+    for (int i = 0; i < list.calculator.count; ++i)
+        if (rows[static_cast<size_t>(i)] != list.calculator.arguments[i].toText())
             return "row " + std::to_string(i) + " of the main list is not its argument's rendering";
     return "";
 }
@@ -47,11 +47,11 @@ std::string brokenDataList(ArgumentList& list, const SequenceModel& model)
         return list.dataWindow || list.dataDialog ? "a Data window is attached while none is open" : "";
     if (!list.dataWindow || list.dataDialog != standInDataHandle())
         return "the open Data window is not attached";
-    const DataWindow& data = *list.dataWindow;
-    if (data.valueCount != static_cast<int>(model.data.size()))
-        return "the data list holds " + std::to_string(data.valueCount) + " values, expected " +
+    const Calculator& calculator = list.calculator;
+    if (calculator.dataCount != static_cast<int>(model.data.size()))
+        return "the data list holds " + std::to_string(calculator.dataCount) + " values, expected " +
                std::to_string(model.data.size());
-    const std::string numbers = brokenList("data list", data.values, model.data);
+    const std::string numbers = brokenList("data list", calculator.dataValues, model.data);
     if (!numbers.empty())
         return numbers;
     if (standInDataWindow().rows[IDC_DATA_LIST] != model.dataRows)
@@ -87,9 +87,9 @@ std::string brokenInvariant(ArgumentList& list, const SequenceModel& model)
     for (const std::string& broken : {brokenStack(list, model), brokenDataList(list, model), brokenButtons(model)})
         if (!broken.empty())
             return broken;
-    if (heldDigits(model) > list.maxHeldDigits)
+    if (heldDigits(model) > list.calculator.maxHeldDigits)
         return "the stack and the data list hold " + std::to_string(heldDigits(model)) +
-               " digits, beyond the budget of " + std::to_string(list.maxHeldDigits);
+               " digits, beyond the budget of " + std::to_string(list.calculator.maxHeldDigits);
     if (standInWindow().cursor != StandInWindow::Cursor::Arrow)
         return "the wait cursor stayed";
     if (standInWindow().misaddressedCalls != 0)

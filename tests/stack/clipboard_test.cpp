@@ -38,12 +38,12 @@ protected:
             list.copyNumber();
             const std::string copied = window().clipboard;
             ASSERT_TRUE(isNumberText(copied.c_str())) << what << ": the text Enter reads";
-            const int before = list.count;
+            const int before = list.calculator.count;
             list.pasteNumber();
-            ASSERT_EQ(list.count, before + 1) << what;
-            EXPECT_TRUE(sameNumber(list.arguments[list.count - 1], list.arguments[row]))
+            ASSERT_EQ(list.calculator.count, before + 1) << what;
+            EXPECT_TRUE(sameNumber(list.calculator.arguments[list.calculator.count - 1], list.calculator.arguments[row]))
                 << what << " at Display " << setting.displayDigits << ", Scientific " << setting.scientific;
-            EXPECT_EQ(rows().back(), list.arguments[row].toText()) << "its row, rendered now";
+            EXPECT_EQ(rows().back(), list.calculator.arguments[row].toText()) << "its row, rendered now";
             list.deleteArgument();
         }
         EXPECT_TRUE(window().errors.empty()) << window().errors.front();
@@ -98,7 +98,7 @@ TEST_F(ClipboardTest, AHugeExponentIsCopiedInScientificForm)
     list.copyNumber();
     EXPECT_EQ(window().clipboard, "1.2345e100000003");
     list.pasteNumber();
-    EXPECT_TRUE(sameNumber(list.arguments[0], list.arguments[1]));
+    EXPECT_TRUE(sameNumber(list.calculator.arguments[0], list.calculator.arguments[1]));
 }
 
 TEST_F(ClipboardTest, CopyNumberTakesTheSelectedRowOrElseTheTop)
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, PasteTest, ::testing::ValuesIn(kPasteCases));
 TEST_F(StackTest, PasteNumberBeyondTheBudgetIsRefusedAndUndoTakesItBack)
 {
     enter("12");
-    list.maxHeldDigits = 5;
+    list.calculator.maxHeldDigits = 5;
     window().clipboard = "1,234";
     list.pasteNumber();
     EXPECT_EQ(window().errors, std::vector<std::string>{"Result too large"});

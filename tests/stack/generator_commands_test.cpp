@@ -29,7 +29,7 @@ int mpfrE(mpfr_ptr value, mpfr_rnd_t rounding)
 
 struct ConstantCase {
     const char* name;
-    Command command;
+    ListCommand command;
     int (*reference)(mpfr_ptr, mpfr_rnd_t);
 };
 

@@ -5,14 +5,14 @@
 #include <ostream>
 
 #include "number/result_size.h"
-#include "stack/operand_checks.h"
+#include "calculator/operand_checks.h"
 #include "stack/stack_test_fixture.h"
 
 namespace {
 
 struct HeldCase {
     const char* name;
-    Command command;
+    ListCommand command;
     std::vector<std::string> typed;  // bottom first; the operators take the top ones
     const char* field;               // the text in "Argument" when the command runs
     // The digits the command adds: what it pushes, or for an operator and a generator
@@ -62,12 +62,12 @@ protected:
     void prepare(const HeldCase& c, long long beyond)
     {
         clearStack();
-        list.maxHeldDigits = kMaxHeldDigits;
+        list.calculator.maxHeldDigits = kMaxHeldDigits;
         enterAll(c.typed);
         ASSERT_TRUE(window().errors.empty()) << "every argument is typed as valid text";
         window().fieldText[IDC_ARGUMENT] = c.field;
         lastArgument() = "before";
-        list.maxHeldDigits = stackDigits() + c.added(list.arguments + list.count - 1) - beyond;
+        list.calculator.maxHeldDigits = stackDigits() + c.added(list.calculator.arguments + list.calculator.count - 1) - beyond;
     }
 };
 
@@ -94,7 +94,7 @@ TEST_P(HeldDigitsTest, RunsAtTheBudgetAndIsRefusedOneDigitBeyond)
     EXPECT_TRUE(window().errors.empty()) << window().errors.front();
     EXPECT_NE(rows(), rowsAtBudget) << "the command ran";
     EXPECT_EQ(renderedStack(), rows());
-    EXPECT_LE(stackDigits(), list.maxHeldDigits) << "what it left fits the budget";
+    EXPECT_LE(stackDigits(), list.calculator.maxHeldDigits) << "what it left fits the budget";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, HeldDigitsTest, ::testing::ValuesIn(kHeldCases),
@@ -105,21 +105,21 @@ INSTANTIATE_TEST_SUITE_P(Commands, HeldDigitsTest, ::testing::ValuesIn(kHeldCase
 // A new list has the whole budget, and the stack's digits count against it.
 TEST_F(StackTest, TheBudgetStartsWholeAndTheArgumentsTakeFromIt)
 {
-    EXPECT_EQ(list.maxHeldDigits, kMaxHeldDigits);
-    EXPECT_EQ(list.roomForDigits(), kMaxHeldDigits);
+    EXPECT_EQ(list.calculator.maxHeldDigits, kMaxHeldDigits);
+    EXPECT_EQ(list.calculator.roomForDigits(), kMaxHeldDigits);
     enterAll({"123.45", "-6e7", "0"});
-    EXPECT_EQ(list.heldDigits(), 7);
-    EXPECT_EQ(list.roomForDigits(), kMaxHeldDigits - 7);
+    EXPECT_EQ(list.calculator.heldDigits(), 7);
+    EXPECT_EQ(list.calculator.roomForDigits(), kMaxHeldDigits - 7);
     list.deleteArgument();
     list.deleteArgument();
-    EXPECT_EQ(list.heldDigits(), 5) << "the entries behind the count are not held";
+    EXPECT_EQ(list.calculator.heldDigits(), 5) << "the entries behind the count are not held";
 }
 
 // "Enter" refused for the budget keeps its text selected, as after "Invalid Number".
 TEST_F(StackTest, EnterBeyondTheBudgetKeepsTheTextSelected)
 {
     enter("12");
-    list.maxHeldDigits = 4;
+    list.calculator.maxHeldDigits = 4;
     enter("123");
     EXPECT_EQ(window().errors, std::vector<std::string>{"Result too large"});
     EXPECT_EQ(window().fieldText[IDC_ARGUMENT], "123");

@@ -58,7 +58,7 @@ TEST_F(KeptStackTest, WithKeepingOnTheNextRunStartsWithTheStack)
     EXPECT_EQ(run({"1", "-2.5", "3e40", longNumber}), Rows{});
     const Rows kept = run({"7"});
     EXPECT_EQ(kept, (Rows{"1", "-2.5", "3e40", "3.333333333333333333333333e1999999"}));
-    EXPECT_EQ(list.arguments[3].length, 2000002);
+    EXPECT_EQ(list.calculator.arguments[3].length, 2000002);
     EXPECT_EQ(run({}).back(), "7");
 
     // Off again: the next start is empty, and what was kept is forgotten.

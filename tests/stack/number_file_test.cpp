@@ -25,8 +25,8 @@ protected:
     std::vector<Decimal> values()
     {
         std::vector<Decimal> stack;
-        for (int i = 0; i < list.count; ++i)
-            stack.push_back(valueOf(list.arguments[i]));
+        for (int i = 0; i < list.calculator.count; ++i)
+            stack.push_back(valueOf(list.calculator.arguments[i]));
         return stack;
     }
 
@@ -101,9 +101,9 @@ TEST_F(NumberFileTest, SavedStacksOpenToTheSameValues)
     }
     // Sums keep leading zero digits and quotients trailing ones: such untrimmed values
     // are written by their value.
-    list.push(untrimmed("005", 0));
+    list.calculator.push(untrimmed("005", 0));
     lines.push_back("0.05");
-    list.push(untrimmed("120", 1, true));
+    list.calculator.push(untrimmed("120", 1, true));
     lines.push_back("-12.0");
     const Snapshot saved = snapshot();
     ASSERT_TRUE(saved.errors.empty());
@@ -192,13 +192,13 @@ TEST_F(NumberFileTest, FilesBeyondTheStackOrNotThereAreRefused)
     enterAll({"12345"});
     const std::string path = folder.path("numbers.txt");
     writeBytes(path, "1234567891\n1234567891\n");
-    list.maxHeldDigits = 24;
+    list.calculator.maxHeldDigits = 24;
     Snapshot expected = snapshot();
     expected.errors.push_back("Result too large");
     list.openStack(path.c_str());
     expectNow(expected);
 
-    list.maxHeldDigits = 25;
+    list.calculator.maxHeldDigits = 25;
     list.openStack(path.c_str());
     EXPECT_EQ(rows(), (Rows{"12345", "1234567891", "1234567891"}));
 
@@ -216,11 +216,11 @@ TEST_F(NumberFileTest, TheHistoryGivesWayToAFileThatFitsWithoutIt)
     list.deleteArgument();  // 5 digits in the history
     const std::string path = folder.path("numbers.txt");
     writeBytes(path, "1234567891\n1234567891\n");
-    list.maxHeldDigits = 20;
+    list.calculator.maxHeldDigits = 20;
     list.openStack(path.c_str());
     EXPECT_EQ(window().errors, std::vector<std::string>{});
     EXPECT_EQ(rows(), (Rows{"1234567891", "1234567891"}));
-    EXPECT_GE(list.roomForDigits(), 0);
+    EXPECT_GE(list.calculator.roomForDigits(), 0);
     list.undo();
     list.undo();
     EXPECT_EQ(rows(), Rows{}) << "the file's numbers went, and the deletion is forgotten";
@@ -272,7 +272,7 @@ TEST_F(NumberFileTest, SaveNumberWritesTheSelectedRowOrElseTheTopWhole)
         EXPECT_TRUE(window().errors.empty());
         expectLines(readBytes(path), {c.line});
     }
-    EXPECT_EQ(list.count, 3);
+    EXPECT_EQ(list.calculator.count, 3);
 }
 
 TEST_F(NumberFileTest, SaveNumberOfAnEmptyStackSavesNothing)

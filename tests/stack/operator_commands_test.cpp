@@ -9,7 +9,7 @@ namespace {
 
 struct OperatorCase {
     const char* name;
-    Command command;
+    ListCommand command;
     std::vector<std::string> typed;  // bottom first
     std::vector<std::string> rows;   // after the command
 };
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Results, OperatorTest, ::testing::ValuesIn(kOperatorCas
 TEST_F(StackTest, SumsServeAsIntegerOperandsByValue)
 {
     const struct {
-        Command command;
+        ListCommand command;
         const char* base;
         const char* result;
     } cases[] = {
@@ -120,7 +120,7 @@ TEST_F(StackTest, HundredFactorialMatchesGmp)
 TEST_F(StackTest, InexactResultsLoseTheirLongRuns)
 {
     const struct {
-        Command command;
+        ListCommand command;
         std::vector<std::string> typed;
         const char* expected;
     } cases[] = {

@@ -16,13 +16,13 @@ using Rows = std::vector<std::string>;
 TEST_F(StackTest, PushMovesTheArgumentsWithoutCopyingTheirDigits)
 {
     enterAll({"1.5", "-22", "3e40"});
-    const Command pushes[] = {&ArgumentList::enterArgument, &ArgumentList::copyArgument, &ArgumentList::pushRandom};
+    const ListCommand pushes[] = {&ArgumentList::enterArgument, &ArgumentList::copyArgument, &ArgumentList::pushRandom};
     window().fieldText[IDC_ARGUMENT] = "-4.25";
     Rows expected = rows();
-    for (Command push : pushes) {
+    for (ListCommand push : pushes) {
         const std::vector<const double*> before = digitArrays();
         (list.*push)();
-        ASSERT_EQ(list.count, static_cast<int>(before.size()) + 1);
+        ASSERT_EQ(list.calculator.count, static_cast<int>(before.size()) + 1);
         std::vector<const double*> kept = digitArrays();
         kept.pop_back();
         EXPECT_EQ(kept, before);
@@ -40,9 +40,9 @@ TEST_F(StackTest, PushMovesTheValueIntoPlace)
     enter("7");
     BigNumber value("-98765.4321");
     const double* digits = value.digits;
-    list.push(std::move(value));
-    ASSERT_EQ(list.count, 2);
-    EXPECT_EQ(list.arguments[1].digits, digits);
+    list.calculator.push(std::move(value));
+    ASSERT_EQ(list.calculator.count, 2);
+    EXPECT_EQ(list.calculator.arguments[1].digits, digits);
     EXPECT_EQ(rows(), (Rows{"7", "-98765.4321"}));
     EXPECT_EQ(renderedStack(), rows());
 }
@@ -59,14 +59,14 @@ TEST_F(StackTest, APushThatRunsOutOfMemoryChangesNothing)
     const std::vector<const double*> arraysBefore = digitArrays();
     BigNumber value("-98765.4321");
     failNextArrayAllocationOf(kArguments * sizeof(BigNumber));
-    EXPECT_THROW(list.push(value), std::bad_alloc);
+    EXPECT_THROW(list.calculator.push(value), std::bad_alloc);
     EXPECT_FALSE(disarmArrayAllocationFailure()) << "the failure struck the grown array";
-    ASSERT_EQ(list.count, kArguments);
+    ASSERT_EQ(list.calculator.count, kArguments);
     EXPECT_EQ(digitArrays(), arraysBefore);
     EXPECT_EQ(rows(), rowsBefore);
     EXPECT_EQ(renderedStack(), rows());
 
-    list.push(value);
+    list.calculator.push(value);
     EXPECT_EQ(rows().size(), kArguments + 1u);
     EXPECT_EQ(rows().back(), "-98765.4321");
     EXPECT_EQ(renderedStack(), rows());
@@ -89,9 +89,9 @@ TEST_F(StackTest, ARenderingThatRunsOutOfMemoryChangesNothing)
         EXPECT_EQ(std::string(value.text), before);
 
         failNextArrayAllocationOf(kDigits);  // the digits move in: the row is the one large array
-        EXPECT_THROW(list.push(std::move(value)), std::bad_alloc);
+        EXPECT_THROW(list.calculator.push(std::move(value)), std::bad_alloc);
         EXPECT_FALSE(disarmArrayAllocationFailure()) << "the failure struck the row";
-        EXPECT_EQ(list.count, 2);
+        EXPECT_EQ(list.calculator.count, 2);
         EXPECT_EQ(rows(), rowsBefore);
     }
     EXPECT_EQ(renderedStack(), rowsBefore);
@@ -109,12 +109,12 @@ TEST_F(StackTest, PushAllMovesManyValuesInAtOnce)
     const std::vector<const double*> arraysBefore = digitArrays();
 
     failNextArrayAllocationOf((2 + kValues) * sizeof(BigNumber));
-    EXPECT_THROW(list.pushAll(values, kValues), std::bad_alloc);
+    EXPECT_THROW(list.calculator.pushAll(values, kValues), std::bad_alloc);
     EXPECT_FALSE(disarmArrayAllocationFailure()) << "the failure struck the grown array";
     EXPECT_EQ(rows(), rowsBefore);
     EXPECT_EQ(digitArrays(), arraysBefore);
 
-    list.pushAll(values, kValues);
+    list.calculator.pushAll(values, kValues);
     EXPECT_EQ(rows(), (Rows{"1", "2", "-7.25", "0", "1.23e42"}));
     EXPECT_EQ(renderedStack(), rows());
     const std::vector<const double*> after = digitArrays();

@@ -6,7 +6,7 @@ namespace {
 
 struct RefusalCase {
     const char* name;
-    Command command;
+    ListCommand command;
     std::vector<std::string> typed;  // bottom first
     const char* message;
 };
@@ -110,7 +110,7 @@ TEST_F(StackTest, AProductOfAnUntrimmedSumIsCheckedByItsValue)
     list.applyTimes();
 
     EXPECT_EQ(window().errors, std::vector<std::string>{kTooLarge});
-    EXPECT_EQ(list.count, 2);
+    EXPECT_EQ(list.calculator.count, 2);
     EXPECT_EQ(lastArgument(), "before");
 }
 
@@ -118,11 +118,11 @@ TEST_F(StackTest, AProductOfAnUntrimmedSumIsCheckedByItsValue)
 // they compute anything. "Rand" shows no wait cursor, refused or not.
 TEST_F(StackTest, GeneratorsRefuseAPrecisionBeyondTheLimits)
 {
-    const Command generators[] = {&ArgumentList::pushPi, &ArgumentList::pushE, &ArgumentList::pushRandom};
+    const ListCommand generators[] = {&ArgumentList::pushPi, &ArgumentList::pushE, &ArgumentList::pushRandom};
     enter("1");
     lastArgument() = "before";
     g_precision = static_cast<int>(kMaxDigits) * 2;
-    for (Command command : generators)
+    for (ListCommand command : generators)
         (list.*command)();
     g_precision = 1024;
     EXPECT_EQ(window().errors, (std::vector<std::string>{kTooLarge, kTooLarge, kTooLarge}));

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, EnterTest, ::testing::ValuesIn(kEnterCases));
 TEST_F(StackTest, RowsFollowTheStackBottomFirst)
 {
     enterAll({"1", "2", "3"});
-    EXPECT_EQ(list.count, 3);
+    EXPECT_EQ(list.calculator.count, 3);
     EXPECT_EQ(rows(), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(list.dataDialog, nullptr);
     EXPECT_EQ(list.dataWindow, nullptr);
@@ -54,7 +54,7 @@ TEST_F(StackTest, DeleteAndCopyOnAnEmptyStackDoNothing)
 {
     list.deleteArgument();
     list.copyArgument();
-    EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(list.calculator.count, 0);
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(window().errors.empty());
 }
@@ -98,7 +98,7 @@ TEST_F(StackTest, AThousandPushesKeepEveryArgument)
 {
     for (int i = 0; i < 1000; ++i)
         enter(std::to_string(i * 7 - 3000));
-    ASSERT_EQ(list.count, 1000);
+    ASSERT_EQ(list.calculator.count, 1000);
     EXPECT_EQ(rows().front(), "-3000");
     EXPECT_EQ(rows()[500], "500");
     EXPECT_EQ(rows().back(), "3993");

@@ -11,7 +11,7 @@
 #include "stack/argument_list.h"
 #include "stack/window_services_stand_in.h"
 
-using Command = void (ArgumentList::*)();
+using ListCommand = void (ArgumentList::*)();
 
 // An ArgumentList on the stand-in main window, with the settings at their defaults.
 class StackTest : public ::testing::Test {
@@ -47,7 +47,7 @@ protected:
     // Deletes every argument and forgets what the window recorded.
     void clearStack()
     {
-        while (list.count > 0)
+        while (list.calculator.count > 0)
             list.deleteArgument();
         resetStandInWindow();
     }
@@ -59,8 +59,8 @@ protected:
     std::vector<std::string> renderedStack()
     {
         std::vector<std::string> texts;
-        for (int i = 0; i < list.count; ++i)
-            texts.push_back(list.arguments[i].toText());
+        for (int i = 0; i < list.calculator.count; ++i)
+            texts.push_back(list.calculator.arguments[i].toText());
         return texts;
     }
 
@@ -68,8 +68,8 @@ protected:
     std::vector<const double*> digitArrays()
     {
         std::vector<const double*> arrays;
-        for (int i = 0; i < list.count; ++i)
-            arrays.push_back(list.arguments[i].digits);
+        for (int i = 0; i < list.calculator.count; ++i)
+            arrays.push_back(list.calculator.arguments[i].digits);
         return arrays;
     }
 
@@ -77,8 +77,8 @@ protected:
     long long stackDigits()
     {
         long long digits = 0;
-        for (int i = 0; i < list.count; ++i)
-            digits += list.arguments[i].length;
+        for (int i = 0; i < list.calculator.count; ++i)
+            digits += list.calculator.arguments[i].length;
         return digits;
     }
 

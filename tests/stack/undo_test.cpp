@@ -15,8 +15,8 @@ std::string nines(int digits)
 std::vector<int> lengthsOf(const ArgumentList& list)
 {
     std::vector<int> lengths;
-    for (int i = 0; i < list.count; ++i)
-        lengths.push_back(list.arguments[i].length);
+    for (int i = 0; i < list.calculator.count; ++i)
+        lengths.push_back(list.calculator.arguments[i].length);
     return lengths;
 }
 
@@ -27,12 +27,12 @@ TEST_F(StackTest, UndoGoesBackAsFarAsTheHistoryKeepsAndRedoComesAllTheWay)
         enter(std::to_string(i));
     for (int i = 0; i < kPushes; ++i)
         list.undo();
-    EXPECT_EQ(list.count, kPushes - static_cast<int>(UndoHistory::kMostChanges)) << "the oldest changes are forgotten";
+    EXPECT_EQ(list.calculator.count, kPushes - static_cast<int>(UndoHistory::kMostChanges)) << "the oldest changes are forgotten";
     EXPECT_GE(UndoHistory::kMostChanges, 20u);
     EXPECT_EQ(rows().back(), std::to_string(kPushes - static_cast<int>(UndoHistory::kMostChanges) - 1));
     for (int i = 0; i < kPushes; ++i)
         list.redo();
-    ASSERT_EQ(list.count, kPushes);
+    ASSERT_EQ(list.calculator.count, kPushes);
     EXPECT_EQ(rows().back(), std::to_string(kPushes - 1));
     EXPECT_EQ(renderedStack(), rows());
 }
@@ -71,9 +71,9 @@ TEST_F(StackTest, TheHistoryGivesWayToCommandsOldestFirst)
     list.deleteArgument();  // 200 digits in the history
     list.deleteArgument();  // 300
     list.deleteArgument();  // 400
-    EXPECT_EQ(list.heldDigits(), 0);
-    list.maxHeldDigits = 1000;
-    EXPECT_EQ(list.roomForDigits(), 100) << "the history holds 900 digits";
+    EXPECT_EQ(list.calculator.heldDigits(), 0);
+    list.calculator.maxHeldDigits = 1000;
+    EXPECT_EQ(list.calculator.roomForDigits(), 100) << "the history holds 900 digits";
 
     enter(nines(250));  // fits once the 200-digit change, the oldest holding digits, is forgotten
     EXPECT_TRUE(window().errors.empty());
@@ -84,7 +84,7 @@ TEST_F(StackTest, TheHistoryGivesWayToCommandsOldestFirst)
     EXPECT_EQ(lengthsOf(list), (std::vector<int>{400, 300})) << "the newer changes are kept";
     list.undo();
     EXPECT_EQ(lengthsOf(list), (std::vector<int>{400, 300})) << "the oldest is gone";
-    EXPECT_GE(list.roomForDigits(), 0);
+    EXPECT_GE(list.calculator.roomForDigits(), 0);
 }
 
 // A command refused whatever the history holds forgets none of it.
@@ -92,7 +92,7 @@ TEST_F(StackTest, ARefusedCommandKeepsTheHistory)
 {
     enterAll({nines(100), nines(100)});
     list.deleteArgument();
-    list.maxHeldDigits = 250;
+    list.calculator.maxHeldDigits = 250;
     enter(nines(200));
     EXPECT_EQ(window().errors, std::vector<std::string>{"Result too large"});
     list.undo();
@@ -102,12 +102,12 @@ TEST_F(StackTest, ARefusedCommandKeepsTheHistory)
 // An operator's operands stay in the history beside its result, within the budget.
 TEST_F(StackTest, TheStackAndTheHistoryStayWithinTheBudget)
 {
-    list.maxHeldDigits = 2000;
+    list.calculator.maxHeldDigits = 2000;
     for (int i = 0; i < 40; ++i) {
         enter(nines(30 + i));
-        if (list.count >= 2)
+        if (list.calculator.count >= 2)
             list.applyTimes();
-        EXPECT_GE(list.roomForDigits(), 0) << "after step " << i;
+        EXPECT_GE(list.calculator.roomForDigits(), 0) << "after step " << i;
     }
     EXPECT_TRUE(window().errors.empty() || window().errors.back() == "Result too large");
 }
@@ -133,11 +133,11 @@ TEST_F(StackTest, LastArgumentGoesBackAndForthWithTheOperator)
 TEST_F(StackTest, AGroupOfChangesGoesBackAtOnce)
 {
     enter("1");
-    list.history.beginGroup();
+    list.calculator.history.beginGroup();
     enterAll({"2", "3", "4"});
     list.applyPlus();
     list.deleteArgument();
-    list.history.endGroup();
+    list.calculator.history.endGroup();
     EXPECT_EQ(rows(), (std::vector<std::string>{"1", "2"}));
     list.undo();
     EXPECT_EQ(rows(), std::vector<std::string>{"1"});
@@ -152,11 +152,11 @@ TEST_F(StackTest, AGroupOfChangesGoesBackAtOnce)
 TEST_F(StackTest, AGroupReachingBeneathItsPushesRestoresThem)
 {
     enterAll({"10", "20"});
-    list.history.beginGroup();
+    list.calculator.history.beginGroup();
     enter("5");
     list.applyPlus();  // 20 + 5
     list.applyTimes(); // 10 x 25
-    list.history.endGroup();
+    list.calculator.history.endGroup();
     EXPECT_EQ(rows(), std::vector<std::string>{"250"});
     list.undo();
     EXPECT_EQ(rows(), (std::vector<std::string>{"10", "20"}));

@@ -2,7 +2,7 @@
 // (physical - 6 GiB) / 9 bytes, between 5 x 10^7 and 10^9 digits.
 #include <gtest/gtest.h>
 
-#include "stack/held_digit_budget.h"
+#include "calculator/held_digit_budget.h"
 
 namespace {
 

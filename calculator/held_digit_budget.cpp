@@ -1,4 +1,4 @@
-#include "stack/held_digit_budget.h"
+#include "calculator/held_digit_budget.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stack/undo_history.h"
+#include "calculator/undo_history.h"
 
 #include <algorithm>
 #include <utility>

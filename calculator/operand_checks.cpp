@@ -1,4 +1,4 @@
-#include "stack/operand_checks.h"
+#include "calculator/operand_checks.h"
 
 #include "number/result_size.h"
 

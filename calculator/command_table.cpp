@@ -1,0 +1,117 @@
+#include "calculator/command_table.h"
+
+#include <cstring>
+#include <memory>
+
+#include "calculator/calculator.h"
+#include "calculator/operand_checks.h"
+#include "generators/generators.h"
+#include "number/big_number.h"
+
+namespace {
+
+// Operands in the order the operators name them: x the second, y the top.
+const BigNumber& second(Operands operands) { return operands.values[0]; }
+const BigNumber& top(Operands operands) { return operands.values[operands.count - 1]; }
+
+// pi and e arrive as text, which is parsed off the main thread too.
+BigNumber parsed(char* (*compute)())
+{
+    const std::unique_ptr<char[]> text(compute());
+    return BigNumber(text.get());
+}
+
+// The engine reads exponents, orders and factorial arguments as machine ints; they are
+// handed over as the int of their value, so an untrimmed form cannot convert to
+// anything else.
+BigNumber powerOf(Operands operands)
+{
+    BigNumber result(second(operands));
+    result.power(BigNumber(wholeValue(top(operands))));
+    return result;
+}
+
+const char* refuseGeneratedValue(Operands, long long room) { return refuseGenerated(room); }
+
+}  // namespace
+
+// clang-format off
+const Command kCommands[] = {
+    {CommandId::Plus, "+", "+", CommandShape::Operator, 2, "the sum x + y",
+     [](Operands o, long long room) { return refuseSum(second(o), top(o), room); },
+     [](Operands o) { return second(o).plus(top(o)); }, false, nullptr},
+    {CommandId::Minus, "-", "-", CommandShape::Operator, 2, "the difference x - y",
+     [](Operands o, long long room) { return refuseSum(second(o), top(o), room); },
+     [](Operands o) { return second(o).minus(top(o)); }, false, nullptr},
+    {CommandId::Times, "x", "x", CommandShape::Operator, 2, "the product x times y",
+     [](Operands o, long long room) { return refuseProduct(second(o), top(o), room); },
+     [](Operands o) { return second(o).times(top(o)); }, true, nullptr},
+    {CommandId::Divide, "/", "/", CommandShape::Operator, 2, "the quotient x / y",
+     [](Operands o, long long room) { return refuseQuotient(second(o), top(o), room); },
+     [](Operands o) { return second(o).dividedBy(top(o)); }, true, nullptr},
+    {CommandId::Power, "x^y", "^", CommandShape::Operator, 2, "the power x^y",
+     [](Operands o, long long room) { return refusePower(second(o), top(o), room); },
+     powerOf, true, nullptr},
+    {CommandId::Root, "x^(1/y)", "root", CommandShape::Operator, 2, "the root x^(1/y)",
+     [](Operands o, long long room) { return refuseRoot(second(o), top(o), room); },
+     [](Operands o) { return second(o).nthRoot(wholeValue(top(o))); }, true, nullptr},
+    {CommandId::Square, "x^2", "sq", CommandShape::Operator, 1, "the square x^2",
+     [](Operands o, long long room) { return refuseSquare(top(o), room); },
+     [](Operands o) { return top(o).square(); }, true, nullptr},
+    {CommandId::SquareRoot, "x^(1/2)", "sqrt", CommandShape::Operator, 1, "the square root x^(1/2)",
+     [](Operands o, long long room) { return refuseSquareRoot(top(o), room); },
+     [](Operands o) { return top(o).squareRoot(); }, true, nullptr},
+    {CommandId::Factorial, "n!", "!", CommandShape::Operator, 1, "the factorial n!",
+     [](Operands o, long long room) { return refuseFactorial(top(o), room); },
+     [](Operands o) { return BigNumber(wholeValue(top(o))).factorial(); }, false, nullptr},
+    {CommandId::Reciprocal, "1/n", "inv", CommandShape::Operator, 1, "the reciprocal 1/n",
+     [](Operands o, long long room) { return refuseReciprocal(top(o), room); },
+     [](Operands o) { return top(o).reciprocal(); }, true, nullptr},
+    {CommandId::Pi, "pi", "pi", CommandShape::Generator, 0, "pi", refuseGeneratedValue,
+     [](Operands) { return parsed(computePi); }, false, nullptr},
+    {CommandId::E, "e", "e", CommandShape::Generator, 0, "e", refuseGeneratedValue,
+     [](Operands) { return parsed(computeE); }, false, nullptr},
+    // Quick enough to need no progress window.
+    {CommandId::Random, "Rand", "rand", CommandShape::Generator, 0, nullptr, refuseGeneratedValue,
+     [](Operands) { return randomNumber(); }, false, nullptr},
+    // The average is the sum followed by a division that only adds places below it, so
+    // the average's bound holds for the sum too. The results are shown as computed.
+    {CommandId::Sum, "Sum", "sum", CommandShape::Statistic, 0, "the sum of the data",
+     [](Operands o, long long room) { return refuseAverage(o.values, o.count, room); },
+     [](Operands o) { return sum(o.values, o.count); }, false, nullptr},
+    {CommandId::Average, "Avg", "avg", CommandShape::Statistic, 0, "the average of the data",
+     [](Operands o, long long room) { return refuseAverage(o.values, o.count, room); },
+     [](Operands o) { return average(o.values, o.count); }, false, nullptr},
+    {CommandId::StandardDeviation, "stddev", "stddev", CommandShape::Statistic, 0,
+     "the standard deviation of the data",
+     [](Operands o, long long room) { return refuseStandardDeviation(o.values, o.count, room); },
+     [](Operands o) { return standardDeviation(o.values, o.count); }, false, nullptr},
+    {CommandId::Copy, "Copy", "dup", CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::copyArgument},
+    {CommandId::Delete, "Delete", "drop", CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::deleteArgument},
+    {CommandId::Undo, "Undo", "undo", CommandShape::Stack, 0, nullptr, nullptr, nullptr, false, &Calculator::undo},
+    {CommandId::Redo, "Redo", "redo", CommandShape::Stack, 0, nullptr, nullptr, nullptr, false, &Calculator::redo},
+    {CommandId::Retrieve, "Retrieve", nullptr, CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::retrieve},
+    {CommandId::CopyLastValue, "Copy", nullptr, CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::copyLastValue},
+    {CommandId::DeleteLastValue, "Delete", nullptr, CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::deleteLastValue},
+    {CommandId::Load, "Load", nullptr, CommandShape::Stack, 0, nullptr, nullptr, nullptr, false, &Calculator::load},
+};
+// clang-format on
+const std::size_t kCommandCount = sizeof kCommands / sizeof kCommands[0];
+
+const Command& commandOf(CommandId id)
+{
+    return kCommands[static_cast<std::size_t>(id)];
+}
+
+const Command* commandOfToken(const char* token)
+{
+    for (const Command& command : kCommands)
+        if (command.token && std::strcmp(command.token, token) == 0)
+            return &command;
+    return nullptr;
+}

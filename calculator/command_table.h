@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+
+#include "number/big_number.h"
+
+class Calculator;
+
+// Every command of the calculator that a face runs by its name, once. The faces add
+// their own handles beside these rows by CommandId: the main window its buttons, keys
+// and menu items (app/command_handles.cpp).
+enum class CommandId : int {
+    Plus,
+    Minus,
+    Times,
+    Divide,
+    Power,
+    Root,
+    Square,
+    SquareRoot,
+    Factorial,
+    Reciprocal,
+    Pi,
+    E,
+    Random,
+    Sum,
+    Average,
+    StandardDeviation,
+    Copy,
+    Delete,
+    Undo,
+    Redo,
+    Retrieve,
+    CopyLastValue,
+    DeleteLastValue,
+    Load,
+};
+
+// What a computed command reads: the operands it takes off the top of the stack
+// (second, then top), or the data list for a statistic, or nothing for a generator.
+struct Operands {
+    const BigNumber* values;
+    int count;
+};
+
+// Where a computed command's operands come from and where its result goes.
+enum class CommandShape : int {
+    Stack,      // the stack's own commands: `run` does all
+    Generator,  // pushes a new value; "Last Argument" stays as it was
+    Operator,   // its `taken` operands on top go, the result takes their place and is shown
+    Statistic,  // reads the data list of at least two values; the result is pushed and shown
+};
+
+struct Command {
+    CommandId id;
+    const char* name;   // as the window's button or menu names it
+    const char* token;  // as the command line names it
+    CommandShape shape;
+    int taken;  // operands an operator takes off the top: 1 or 2
+    // For the progress window: what is being computed. Null for a command too quick to
+    // need one, which runs at once.
+    const char* what;
+    // Why the operands are refused (room: the digits the lists may still take), or
+    // null; checked before any work starts. Undo keeps what the shape says: an
+    // operator's operands move into the history, a pushed value is taken off again.
+    const char* (*refusal)(Operands operands, long long room);
+    BigNumber (*work)(Operands operands);  // off the main thread; changes no operand
+    bool cleansDigitRuns;  // an inexact result's long runs of nines or zeros are rounded away
+    void (Calculator::*run)();  // a stack command's own work
+};
+
+extern const Command kCommands[];
+extern const std::size_t kCommandCount;
+
+// The row of `id`.
+const Command& commandOf(CommandId id);
+// The row a command-line token names, or null.
+const Command* commandOfToken(const char* token);

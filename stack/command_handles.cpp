@@ -1,0 +1,46 @@
+#include "stack/command_handles.h"
+
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr CommandHandles kCommandHandles[] = {
+    {CommandId::Plus, IDC_PLUS, IDK_PLUS, 0},
+    {CommandId::Minus, IDC_MINUS, IDK_MINUS, 0},
+    {CommandId::Times, IDC_TIMES, IDK_TIMES, 0},
+    {CommandId::Divide, IDC_DIVIDE, IDK_DIVIDE, 0},
+    {CommandId::Power, IDC_POWER, IDK_POWER, 0},
+    {CommandId::Root, IDC_ROOT, IDK_ROOT, 0},
+    {CommandId::Square, IDC_SQUARE, IDK_SQUARE, 0},
+    {CommandId::SquareRoot, IDC_SQUARE_ROOT, IDK_SQUARE_ROOT, 0},
+    {CommandId::Factorial, IDC_FACTORIAL, IDK_FACTORIAL, 0},
+    {CommandId::Reciprocal, IDC_RECIPROCAL, IDK_RECIPROCAL, 0},
+    {CommandId::Pi, IDC_PI, IDK_PI, 0},
+    {CommandId::E, IDC_E, IDK_E, 0},
+    {CommandId::Random, IDC_RANDOM, IDK_RANDOM, 0},
+    {CommandId::Sum, IDC_SUM, IDK_SUM, 0},
+    {CommandId::Average, IDC_AVERAGE, IDK_AVERAGE, 0},
+    {CommandId::StandardDeviation, IDC_STANDARD_DEVIATION, IDK_STANDARD_DEVIATION, 0},
+    {CommandId::Copy, IDC_COPY, IDK_COPY, 0},
+    {CommandId::Delete, IDC_DELETE, IDK_DELETE, 0},
+    {CommandId::Undo, 0, IDK_UNDO, IDM_UNDO},
+    {CommandId::Redo, 0, 0, IDM_REDO},
+};
+
+}  // namespace
+
+const CommandHandles* commandOfButton(int buttonId)
+{
+    for (const CommandHandles& handles : kCommandHandles)
+        if (buttonId != 0 && handles.buttonId == buttonId)
+            return &handles;
+    return nullptr;
+}
+
+const CommandHandles* commandOfKey(int keyOrMenuId)
+{
+    for (const CommandHandles& handles : kCommandHandles)
+        if (keyOrMenuId != 0 && (handles.keyId == keyOrMenuId || handles.menuId == keyOrMenuId))
+            return &handles;
+    return nullptr;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calculator/command_table.h"
+
+// The main window's handles of the calculator's commands: the button, the keyboard's
+// command id (IDK_) and the menu item (IDM_) that run each; 0 where it has none.
+struct CommandHandles {
+    CommandId command;
+    int buttonId;
+    int keyId;
+    int menuId;
+};
+
+// The calculator's command that a button, or a key or menu item, of the main window
+// runs, by its id; null for the window's own commands (the settings, "Enter", "Data",
+// the clipboard) and for any other id.
+const CommandHandles* commandOfButton(int buttonId);
+const CommandHandles* commandOfKey(int keyOrMenuId);

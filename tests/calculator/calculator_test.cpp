@@ -1,0 +1,325 @@
+// The calculator without windows: every command of the table refused on a stack too
+// short for it, refused by its size check, and run to a known value; undo and redo of
+// each kind of command; the rows a face keeps following every change.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calculator/calculator.h"
+#include "calculator/command_table.h"
+#include "number/settings.h"
+
+namespace {
+
+// A calculator with a face that records what it is told: the rows of both lists,
+// "Last Argument" and the refusals.
+class CalculatorTest : public ::testing::Test {
+protected:
+    CalculatorTest()
+    {
+        g_precision = 1024;
+        g_displayDigits = 25;
+        g_scientific = 0;
+        CalculatorView& view = calculator.view;
+        view.stackRowsChanged = [this](int removed, const char* const* added, int addedCount) {
+            change(stackRows, removed, added, addedCount);
+        };
+        view.dataRowsChanged = [this](int removed, const char* const* added, int addedCount) {
+            change(dataRows, removed, added, addedCount);
+        };
+        view.lastArgument = [this] { return lastArgument; };
+        view.showLastArgument = [this](const char* text) { lastArgument = text; };
+        view.refuse = [this](const char* message) { refusals.push_back(message); };
+    }
+
+    static void change(std::vector<std::string>& rows, int removed, const char* const* added, int addedCount)
+    {
+        ASSERT_LE(removed, static_cast<int>(rows.size())) << "more rows removed than shown";
+        rows.resize(rows.size() - static_cast<size_t>(removed));
+        for (int i = 0; i < addedCount; ++i)
+            rows.emplace_back(added[i]);
+    }
+
+    void enterAll(const std::vector<std::string>& texts)
+    {
+        for (const std::string& text : texts)
+            ASSERT_TRUE(calculator.pushNumberText(text.c_str())) << text;
+    }
+
+    // The data list filled with `values` through "Retrieve", the stack empty again.
+    void fillDataList(const std::vector<std::string>& values)
+    {
+        enterAll(values);
+        calculator.run(commandOf(CommandId::Retrieve));
+        while (calculator.count > 0)
+            calculator.run(commandOf(CommandId::Delete));
+    }
+
+    std::vector<std::string> renderedStack()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < calculator.count; ++i)
+            texts.emplace_back(calculator.arguments[i].toText());
+        return texts;
+    }
+
+    Calculator calculator;
+    std::vector<std::string> stackRows;
+    std::vector<std::string> dataRows;
+    std::string lastArgument;
+    std::vector<std::string> refusals;
+};
+
+TEST(CommandTable, EachRowStandsAtItsIdAndTheTokensAreDistinct)
+{
+    std::set<std::string> tokens;
+    for (size_t i = 0; i < kCommandCount; ++i) {
+        const Command& command = kCommands[i];
+        EXPECT_EQ(&commandOf(command.id), &command) << command.name;
+        const bool computed = command.shape != CommandShape::Stack;
+        EXPECT_EQ(computed, command.work != nullptr && command.refusal != nullptr) << command.name;
+        EXPECT_EQ(!computed, command.run != nullptr) << command.name;
+        if (command.token) {
+            EXPECT_TRUE(tokens.insert(command.token).second) << "token twice: " << command.token;
+            EXPECT_EQ(commandOfToken(command.token), &command);
+        }
+    }
+    EXPECT_EQ(commandOfToken("nonsense"), nullptr);
+}
+
+// A computed command: the stack (or data list) it runs on, and what it leaves on top.
+struct ComputedCase {
+    CommandId id;
+    std::vector<std::string> operands;  // the stack, or the data list of a statistic
+    std::string top;                    // the result's rendering; empty for Rand
+};
+
+const ComputedCase kComputedCases[] = {
+    {CommandId::Plus, {"7", "3.5"}, "10.5"},
+    {CommandId::Minus, {"7", "10"}, "-3"},
+    {CommandId::Times, {"123456789", "987654321"}, "121932631112635269"},
+    {CommandId::Divide, {"7.5", "2.5"}, "3"},
+    {CommandId::Power, {"-2", "5"}, "-32"},
+    {CommandId::Root, {"1000", "3"}, "10"},
+    {CommandId::Square, {"-1.1"}, "1.21"},
+    {CommandId::SquareRoot, {"144"}, "12"},
+    {CommandId::Factorial, {"20"}, "2432902008176640000"},
+    {CommandId::Reciprocal, {"-8"}, "-.125"},
+    {CommandId::Pi, {}, "3.141592653589793238462643e0"},
+    {CommandId::E, {}, "2.718281828459045235360287e0"},
+    {CommandId::Random, {}, ""},
+    {CommandId::Sum, {"1", "2", "3", "4"}, "10"},
+    {CommandId::Average, {"1", "2", "3", "4"}, "2.5"},
+    {CommandId::StandardDeviation, {"2", "4", "4", "4", "5", "5", "7", "9"}, "2.138089935299395077476427e0"},
+};
+
+void PrintTo(const ComputedCase& c, std::ostream* out)
+{
+    *out << commandOf(c.id).name;
+}
+
+// The cases of the commands that take operands: every one but the generators.
+std::vector<ComputedCase> casesTakingOperands()
+{
+    std::vector<ComputedCase> cases;
+    for (const ComputedCase& c : kComputedCases)
+        if (commandOf(c.id).shape != CommandShape::Generator)
+            cases.push_back(c);
+    return cases;
+}
+
+class ComputedCommandTest : public CalculatorTest, public ::testing::WithParamInterface<ComputedCase> {
+protected:
+    const Command& command() { return commandOf(GetParam().id); }
+
+    // The operands on the stack, or in the data list of a statistic.
+    void prepare(const std::vector<std::string>& operands)
+    {
+        if (command().shape == CommandShape::Statistic)
+            fillDataList(operands);
+        else
+            enterAll(operands);
+    }
+};
+
+TEST_P(ComputedCommandTest, RunsToItsValueAndUndoAndRedoGoBothWays)
+{
+    const ComputedCase& c = GetParam();
+    // A statistic's values go through the stack first, which is then emptied.
+    if (command().shape == CommandShape::Statistic)
+        prepare(c.operands);
+    enterAll({"42"});
+    if (command().shape != CommandShape::Statistic)
+        prepare(c.operands);
+    const std::vector<std::string> before = renderedStack();
+    lastArgument = "before";
+    calculator.run(command());
+    ASSERT_TRUE(refusals.empty()) << refusals.front();
+    const std::vector<std::string> after = renderedStack();
+    ASSERT_FALSE(after.empty());
+    if (c.id == CommandId::Random)
+        EXPECT_TRUE(isNumberText(after.back().c_str()));
+    else
+        EXPECT_EQ(after.back(), c.top);
+    EXPECT_EQ(after.front(), "42") << "the stack below the operands stays";
+    EXPECT_EQ(stackRows, after) << "the rows follow the stack";
+    const bool shows = command().shape != CommandShape::Generator;
+    EXPECT_EQ(lastArgument, shows ? after.back() : "before");
+
+    calculator.run(commandOf(CommandId::Undo));
+    EXPECT_EQ(renderedStack(), before);
+    EXPECT_EQ(stackRows, before);
+    EXPECT_EQ(lastArgument, "before");
+    calculator.run(commandOf(CommandId::Redo));
+    EXPECT_EQ(renderedStack(), after);
+    EXPECT_EQ(stackRows, after);
+    EXPECT_EQ(lastArgument, shows ? after.back() : "before");
+}
+
+using TooFewOperandsTest = ComputedCommandTest;
+
+// Too few operands: the operators' own refusal, or the statistics' "Not enough data".
+TEST_P(TooFewOperandsTest, IsRefusedAndChangesNothing)
+{
+    const ComputedCase& c = GetParam();
+    const std::vector<std::string> fewer(c.operands.begin() + 1, c.operands.end());
+    const std::vector<std::string> tooFew =
+        command().shape == CommandShape::Statistic ? std::vector<std::string>(c.operands.begin(), c.operands.begin() + 1)
+                                                   : fewer;
+    prepare(tooFew);
+    const std::vector<std::string> before = renderedStack();
+    lastArgument = "before";
+    calculator.run(command());
+    const char* expected = command().shape == CommandShape::Statistic ? "Not enough data" : "Not enough arguments";
+    EXPECT_EQ(refusals, std::vector<std::string>{expected});
+    EXPECT_EQ(renderedStack(), before);
+    EXPECT_EQ(stackRows, before);
+    EXPECT_EQ(lastArgument, "before");
+}
+
+// With no room left beside what the lists hold, every result is too large.
+TEST_P(ComputedCommandTest, IsRefusedByItsSizeCheckAndChangesNothing)
+{
+    prepare(GetParam().operands);
+    calculator.maxHeldDigits = calculator.heldDigits();
+    const std::vector<std::string> before = renderedStack();
+    calculator.run(command());
+    EXPECT_EQ(refusals, std::vector<std::string>{"Result too large"});
+    EXPECT_EQ(renderedStack(), before);
+    EXPECT_EQ(stackRows, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryComputedCommand, ComputedCommandTest, ::testing::ValuesIn(kComputedCases));
+INSTANTIATE_TEST_SUITE_P(EveryCommandTakingOperands, TooFewOperandsTest, ::testing::ValuesIn(casesTakingOperands()));
+
+TEST_F(CalculatorTest, StackCommandsAreUndoneAndRedone)
+{
+    enterAll({"1", "2"});
+    calculator.run(commandOf(CommandId::Copy));
+    EXPECT_EQ(renderedStack(), (std::vector<std::string>{"1", "2", "2"}));
+    calculator.run(commandOf(CommandId::Delete));
+    calculator.run(commandOf(CommandId::Delete));
+    EXPECT_EQ(renderedStack(), std::vector<std::string>{"1"});
+    calculator.run(commandOf(CommandId::Undo));
+    calculator.run(commandOf(CommandId::Undo));
+    EXPECT_EQ(renderedStack(), (std::vector<std::string>{"1", "2", "2"}));
+    calculator.run(commandOf(CommandId::Undo));
+    EXPECT_EQ(renderedStack(), (std::vector<std::string>{"1", "2"}));
+    calculator.run(commandOf(CommandId::Redo));
+    calculator.run(commandOf(CommandId::Redo));
+    EXPECT_EQ(renderedStack(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(stackRows, renderedStack());
+    EXPECT_TRUE(refusals.empty());
+}
+
+// "Retrieve", "Copy" and "Delete" change the data list alone; "Load" pushes the
+// selected value, or the last, as one change of the stack.
+TEST_F(CalculatorTest, DataListCommandsKeepTheirRowsAndLoadIsUndone)
+{
+    int selected = -1;
+    calculator.view.selectedDataRow = [&selected] { return selected; };
+    enterAll({"5", "-6"});
+    calculator.run(commandOf(CommandId::Retrieve));
+    calculator.run(commandOf(CommandId::CopyLastValue));
+    EXPECT_EQ(dataRows, (std::vector<std::string>{"5", "-6", "-6"}));
+    calculator.run(commandOf(CommandId::DeleteLastValue));
+    EXPECT_EQ(dataRows, (std::vector<std::string>{"5", "-6"}));
+    EXPECT_EQ(calculator.dataCount, 2);
+    selected = 0;
+    calculator.run(commandOf(CommandId::Load));
+    EXPECT_EQ(renderedStack(), (std::vector<std::string>{"5", "-6", "5"}));
+    calculator.run(commandOf(CommandId::Undo));
+    EXPECT_EQ(renderedStack(), (std::vector<std::string>{"5", "-6"}));
+    EXPECT_EQ(calculator.dataCount, 2) << "undo takes back changes of the stack alone";
+    selected = -1;
+    calculator.run(commandOf(CommandId::Load));
+    EXPECT_EQ(renderedStack().back(), "-6");
+    EXPECT_EQ(stackRows, renderedStack());
+}
+
+// A computation owns its operands while it works: they leave the stack, and a
+// computation that does not finish (cancelled, out of memory) puts the very same
+// numbers back.
+TEST_F(CalculatorTest, AComputationHoldsItsOperandsAndGivesThemBackWhenItStops)
+{
+    enterAll({"1", "123456789", "987654321"});
+    const double* secondDigits = calculator.arguments[1].digits;
+    const double* topDigits = calculator.arguments[2].digits;
+    bool operandsWereAway = false;
+    calculator.view.computeThenCommit = [&](const char*, const std::function<void()>& compute,
+                                            const std::function<void()>&) {
+        compute();
+        operandsWereAway = calculator.arguments[1].digits != secondDigits && calculator.arguments[2].digits != topDigits;
+        // Stopped here: the commit never comes.
+    };
+    calculator.run(commandOf(CommandId::Times));
+    EXPECT_TRUE(operandsWereAway);
+    ASSERT_EQ(calculator.count, 3);
+    EXPECT_EQ(calculator.arguments[1].digits, secondDigits);
+    EXPECT_EQ(calculator.arguments[2].digits, topDigits);
+    EXPECT_EQ(renderedStack(), (std::vector<std::string>{"1", "123456789", "987654321"}));
+    EXPECT_EQ(stackRows, renderedStack());
+    EXPECT_FALSE(calculator.history.canRedo());
+}
+
+// Should the data list go while a statistic reads it (its window closed), the values
+// the statistic holds go with the computation, and its result is still pushed.
+TEST_F(CalculatorTest, AStatisticWhoseDataListWentMeanwhileLeavesItEmpty)
+{
+    fillDataList({"1", "2", "3"});
+    calculator.view.computeThenCommit = [&](const char*, const std::function<void()>& compute,
+                                            const std::function<void()>& commit) {
+        compute();
+        calculator.clearDataList();
+        commit();
+    };
+    calculator.run(commandOf(CommandId::Sum));
+    EXPECT_EQ(calculator.dataCount, 0);
+    EXPECT_EQ(renderedStack(), std::vector<std::string>{"6"});
+    EXPECT_EQ(calculator.heldDigits(), 1);
+}
+
+// The command line shows no rows and no "Last Argument": the calculator runs its
+// commands without a face, computing at once.
+TEST(FacelessCalculator, RunsCommandsAndUndoWithoutAView)
+{
+    Calculator calculator;
+    ASSERT_TRUE(calculator.pushNumberText("12"));
+    calculator.run(commandOf(CommandId::Square));
+    calculator.run(commandOf(CommandId::Reciprocal));
+    ASSERT_EQ(calculator.count, 1);
+    EXPECT_STREQ(calculator.arguments[0].toText(), "6.944444444444444444444444e-3");
+    EXPECT_FALSE(calculator.pushNumberText("1,5")) << "refused without a face to tell";
+    calculator.run(commandOf(CommandId::Divide));
+    EXPECT_EQ(calculator.count, 1) << "too few operands change nothing";
+    calculator.run(commandOf(CommandId::Undo));
+    calculator.run(commandOf(CommandId::Undo));
+    ASSERT_EQ(calculator.count, 1);
+    EXPECT_STREQ(calculator.arguments[0].toText(), "12");
+}
+
+}  // namespace
