@@ -1,7 +1,7 @@
-// The file services of stack/file_services.h on the Win32 API.
+// The file services of calculator/file_services.h on the Win32 API.
 #include <windows.h>
 
-#include "stack/file_services.h"
+#include "calculator/file_services.h"
 
 // The data goes to disk before the rename, and the rename itself is written through:
 // after a crash the target is the old file or the whole new one. MoveFileEx refuses

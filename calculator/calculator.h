@@ -90,6 +90,16 @@ public:
     // The data list starts empty each time the Data window opens.
     void clearDataList();
 
+    // Files of numbers (number_file.h): File > Open Stack..., Save Stack... and Save
+    // Number... with the path the user chose, their reading and writing the work of a
+    // command. Each refuses with its own message. Save Number saves the number at
+    // `row`, or the top when `row` is none of the stack's.
+    void openStack(const char* path);
+    void saveStack(const char* path);
+    void saveNumber(const char* path, int row);
+    // Whether the stack has a number for Save Number; "Not enough arguments" when not.
+    bool hasNumberToSave();
+
     // Digits the stack and the data list hold together, how many more they may take
     // beside them and the undo history, and how many once the history has given way.
     long long heldDigits() const;
@@ -120,4 +130,7 @@ private:
     const char* refusalOf(const Command& command);
     void runComputed(const Command& command);
     void refuse(const char* message);
+    // Runs a computation through the view, or at once when it has no say.
+    void computeThenCommit(const char* what, const std::function<void()>& compute, const std::function<void()>& commit);
+    void saveNumbers(const char* path, int first, int saved);
 };

@@ -1,10 +1,10 @@
 // A command of the table run on the calculator: refused before any work, or computed
 // and its result put in place.
 #include <utility>
-#include <vector>
 
 #include "calculator/calculator.h"
 #include "calculator/command_table.h"
+#include "calculator/held_operands.h"
 
 namespace {
 
@@ -14,15 +14,6 @@ constexpr int kDigitRunLimit = 100;  // digits
 
 // One value is too few even for "Sum".
 constexpr int kLeastValues = 2;  // values
-
-// Where a command's operands lie: the `count` values from `first` on of a list (the
-// stack or the data list), or none for a generator.
-struct OperandPlace {
-    BigNumber** list;
-    int* listCount;
-    int first;
-    int count;
-};
 
 OperandPlace placeOfOperands(const Command& command, Calculator& calculator)
 {
@@ -35,36 +26,6 @@ OperandPlace placeOfOperands(const Command& command, Calculator& calculator)
         return {nullptr, nullptr, 0, 0};
     }
 }
-
-// The operands a computation holds while it works: moved out of their list, and back
-// into their places when it ends, however it ends; moves exchange digit arrays and
-// cannot fail. Should their places be gone by then (the Data window closed meanwhile
-// and its list went), they go with the computation.
-class HeldOperands {
-public:
-    explicit HeldOperands(const OperandPlace& where) : place(where), values(static_cast<std::size_t>(where.count))
-    {
-        for (int i = 0; i < place.count; ++i)
-            values[static_cast<std::size_t>(i)] = std::move((*place.list)[place.first + i]);
-    }
-    ~HeldOperands() { giveBack(); }
-    HeldOperands(const HeldOperands&) = delete;
-    HeldOperands& operator=(const HeldOperands&) = delete;
-
-    Operands operands() const { return {values.data(), static_cast<int>(values.size())}; }
-
-    void giveBack()
-    {
-        if (!values.empty() && place.first + place.count <= *place.listCount)
-            for (int i = 0; i < place.count; ++i)
-                (*place.list)[place.first + i] = std::move(values[static_cast<std::size_t>(i)]);
-        values.clear();
-    }
-
-private:
-    OperandPlace place;
-    std::vector<BigNumber> values;
-};
 
 }  // namespace
 
@@ -116,8 +77,19 @@ void Calculator::runComputed(const Command& command)
                 showInLastArgument(arguments[count - 1].toText());
         }
     };
-    if (command.what && view.computeThenCommit) {
-        view.computeThenCommit(command.what, compute, commit);
+    if (command.what) {
+        computeThenCommit(command.what, compute, commit);
+    } else {
+        compute();
+        commit();
+    }
+}
+
+void Calculator::computeThenCommit(const char* what, const std::function<void()>& compute,
+                                   const std::function<void()>& commit)
+{
+    if (view.computeThenCommit) {
+        view.computeThenCommit(what, compute, commit);
     } else {
         compute();
         commit();

@@ -92,13 +92,13 @@ public:
     // when its thread has ended.
     void endDataWindow();
 
-    // Files of numbers (file_commands.cpp): File > Open Stack..., Save Stack... and
-    // Save Number... with the path the user chose. Each shows its own refusal.
-    void openStack(const char* path);
-    void saveStack(const char* path);
+    // Files of numbers: File > Open Stack..., Save Stack... and Save Number... with the
+    // path the user chose. Each shows its own refusal.
+    void openStack(const char* path) { calculator.openStack(path); }
+    void saveStack(const char* path) { calculator.saveStack(path); }
     // Save Number... saves the selected row, or, with none selected, the top of the
     // stack: the last result, where every command leaves its own. With the stack empty
     // it shows "Not enough arguments" and returns false, before any file is chosen.
-    bool hasNumberToSave();
-    void saveNumber(const char* path);
+    bool hasNumberToSave() { return calculator.hasNumberToSave(); }
+    void saveNumber(const char* path) { calculator.saveNumber(path, selectedOrTopRow()); }
 };

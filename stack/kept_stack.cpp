@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "stack/argument_list.h"
-#include "stack/file_services.h"
-#include "stack/number_file.h"
+#include "calculator/file_services.h"
+#include "calculator/number_file.h"
 
 namespace {
 

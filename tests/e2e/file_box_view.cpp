@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "resources/resource_ids.h"
+
 namespace {
 
 // The file name field of Wine's and Windows' Explorer-style boxes: an edit inside a
@@ -54,6 +56,23 @@ bool chooseFile(SorvexWindow& sorvex, int menuId, const char* title, const std::
     // or inside an "Error!" box it shows.
     sorvex.flush();
     return closed;
+}
+
+// While a command computes, the main window turns every other command away, About
+// among them: once an About box comes, the command has ended. The box goes at once.
+bool awaitCommandEnd(SorvexWindow& sorvex)
+{
+    HWND about = nullptr;
+    SorvexWindow::waitUntil(
+        [&] {
+            sorvex.postMenuCommand(IDM_ABOUT);
+            sorvex.flush();
+            return (about = sorvex.ownedWindow("About Sorvex")) != nullptr;
+        },
+        kWaitTimeout);
+    if (about)
+        PostMessageA(about, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return about && SorvexWindow::waitUntil([&] { return !IsWindow(about); }, kWaitTimeout);
 }
 
 ErrorBox takeErrorBox(SorvexWindow& sorvex)

@@ -17,6 +17,9 @@ bool chooseFile(SorvexWindow& sorvex, int menuId, const char* title, const std::
 // The "Error!" box now owned by the main window, read and closed with OK; empty text
 // when there is none.
 ErrorBox takeErrorBox(SorvexWindow& sorvex);
+// A file command computes on once its box has closed, while the window handles what
+// comes meanwhile: returns once it has ended, false when it did not within the wait.
+bool awaitCommandEnd(SorvexWindow& sorvex);
 
 // A new, empty folder under the Windows temporary folder.
 std::string newTemporaryFolder();

@@ -65,6 +65,39 @@ bool showsRows(SorvexWindow& sorvex, const Rows& rows)
     return SorvexWindow::waitUntil([&] { return sorvex.rows() == rows; }, kWaitTimeout);
 }
 
+// A file of `count` random numbers of `digits` digits each, in the file format.
+std::string longNumbers(int count, int digits)
+{
+    std::mt19937 random(12345);
+    std::string bytes;
+    for (int i = 0; i < count; ++i) {
+        bytes += static_cast<char>('1' + random() % 9);
+        for (int d = 1; d < digits; ++d)
+            bytes += static_cast<char>('0' + random() % 10);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// A file long enough that reading or writing it outlasts the half second after which
+// the progress window comes: 4 * 10^7 digits.
+constexpr int kCancelledNumbers = 40;
+constexpr int kCancelledDigits = 1000000;
+
+// Waits for the progress window of the file command under way and presses its Cancel;
+// whether the command ended within half a second of the press.
+bool cancelFileCommand(SorvexWindow& sorvex)
+{
+    HWND progress = nullptr;
+    if (!SorvexWindow::waitUntil([&] { return (progress = sorvex.ownedWindow("Computing")) != nullptr; },
+                                 kWaitTimeout))
+        return false;
+    sorvex.click(GetDlgItem(progress, IDC_PROGRESS_CANCEL));
+    const bool ended = SorvexWindow::waitUntil([&] { return !IsWindow(progress); }, 500);
+    sorvex.flush();
+    return ended;
+}
+
 }  // namespace
 
 void keepStack(SorvexWindow& sorvex, Checks& check)
@@ -149,10 +182,12 @@ void fileCommands(SorvexWindow& sorvex, Checks& check)
     enterAll(sorvex, {"1", "-2.5", "123456789012345678901234567890"});
     const Rows rows = sorvex.rows();
     check.that(chooseFile(sorvex, IDM_SAVE_STACK, "Save Stack", stackPath), "Save Stack's box");
+    check.that(awaitCommandEnd(sorvex), "Save Stack ends");
     check.equal(takeErrorBox(sorvex).text, "", "Save Stack's message");
     check.equal(readFile(stackPath), "1\r\n-2.5\r\n123456789012345678901234567890\r\n", "the saved stack, every digit");
 
     check.that(chooseFile(sorvex, IDM_OPEN_STACK, "Open Stack", stackPath), "Open Stack's box");
+    check.that(awaitCommandEnd(sorvex), "Open Stack ends");
     check.equal(takeErrorBox(sorvex).text, "", "Open Stack's message");
     Rows twice = rows;
     twice.insert(twice.end(), rows.begin(), rows.end());
@@ -160,6 +195,7 @@ void fileCommands(SorvexWindow& sorvex, Checks& check)
 
     // Saving over a file replaces it whole, with nothing left beside it.
     check.that(chooseFile(sorvex, IDM_SAVE_STACK, "Save Stack", stackPath), "Save Stack over the file");
+    check.that(awaitCommandEnd(sorvex), "Save Stack ends");
     check.equal(readFile(stackPath),
                 "1\r\n-2.5\r\n123456789012345678901234567890\r\n1\r\n-2.5\r\n123456789012345678901234567890\r\n",
                 "the file replaced");
@@ -168,12 +204,13 @@ void fileCommands(SorvexWindow& sorvex, Checks& check)
     const std::string badPath = folder + "\\bad.txt";
     writeFile(badPath, "1\r\n2\r\n1e-5\r\n");
     check.that(chooseFile(sorvex, IDM_OPEN_STACK, "Open Stack", badPath), "Open Stack of a bad file");
-    check.equal(takeErrorBox(sorvex).text, "Invalid Number in line 3", "the bad file's message");
+    check.equal(awaitErrorBox(sorvex).text, "Invalid Number in line 3", "the bad file's message");
     check.equal(sorvex.rows(), twice, "nothing pushed from a bad file");
 
     sorvex.clickRow(1);
     const std::string numberPath = folder + "\\number.txt";
     check.that(chooseFile(sorvex, IDM_SAVE_NUMBER, "Save Number", numberPath), "Save Number's box");
+    check.that(awaitCommandEnd(sorvex), "Save Number ends");
     check.equal(readFile(numberPath), "-2.5\r\n", "Save Number of the selected row");
 
     clearStack(sorvex);
@@ -201,6 +238,7 @@ void saveFactorial(SorvexWindow& sorvex, Checks& check, const std::vector<std::s
     SendMessageA(sorvex.control(IDC_ARGUMENT_LIST), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     const std::string path = options[0] + "\\factorial.txt";
     check.that(chooseFile(sorvex, IDM_SAVE_NUMBER, "Save Number", path), "Save Number's box");
+    check.that(awaitCommandEnd(sorvex), "Save Number ends");
     check.equal(takeErrorBox(sorvex).text, "", "Save Number's message");
     check.that(readFile(path).size() == 5565709 + 2, "a file of 5565709 digits and a line end");
 }
@@ -288,20 +326,46 @@ void layoutAtScale(SorvexWindow& sorvex, Checks& check, const std::vector<std::s
     std::printf("window %ld %ld %ld %ld\n", place.left, place.top, place.right - place.left, place.bottom - place.top);
 }
 
+void fileCancel(SorvexWindow& sorvex, Checks& check)
+{
+    const std::string folder = newTemporaryFolder();
+    const std::string bigPath = folder + "\\big.txt";
+    writeFile(bigPath, longNumbers(kCancelledNumbers, kCancelledDigits));
+    enterAll(sorvex, {"1", "-2.5"});
+    const std::string stackPath = folder + "\\stack.txt";
+    const std::string earlier = "1\r\n-2.5\r\n";
+    chooseFile(sorvex, IDM_SAVE_STACK, "Save Stack", stackPath);
+    check.that(awaitCommandEnd(sorvex), "Save Stack ends");
+    check.equal(readFile(stackPath), earlier, "the earlier file saved");
+    const Rows before = sorvex.rows();
+
+    check.that(chooseFile(sorvex, IDM_OPEN_STACK, "Open Stack", bigPath), "Open Stack's box");
+    check.that(cancelFileCommand(sorvex), "Open Stack of a long file is cancelled within 0.5 s");
+    check.equal(sorvex.rows(), before, "a cancelled Open Stack pushes nothing");
+    check.that(!sorvex.ownedWindow("Error!"), "a cancel says nothing");
+
+    check.that(chooseFile(sorvex, IDM_OPEN_STACK, "Open Stack", bigPath), "Open Stack again");
+    check.that(awaitCommandEnd(sorvex), "Open Stack ends");
+    check.that(sorvex.rows().size() == 2 + kCancelledNumbers, "the file opened in full");
+    // Saved within half a second, before any progress window: Esc stops it, right
+    // after the box has gone.
+    check.that(chooseFile(sorvex, IDM_SAVE_STACK, "Save Stack", stackPath), "Save Stack over the earlier file");
+    sorvex.postMenuCommand(IDCANCEL);
+    check.that(awaitCommandEnd(sorvex), "Save Stack ends");
+    check.that(readFile(stackPath) == earlier, "a cancelled save leaves the earlier file as it was");
+    check.that(!fileExists(stackPath + ".saving"), "and no temporary file");
+    for (const char* name : {"big.txt", "stack.txt"})
+        DeleteFileA((folder + "\\" + name).c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
 void benchmarkFiles(SorvexWindow& sorvex, Checks& check)
 {
     constexpr int kNumbers = 10;
     constexpr int kDigits = 1000000;  // each: 10^7 in all
     const std::string folder = newTemporaryFolder();
     const std::string bigPath = folder + "\\big.txt";
-    std::mt19937 random(12345);
-    std::string bytes;
-    for (int i = 0; i < kNumbers; ++i) {
-        bytes += static_cast<char>('1' + random() % 9);
-        for (int d = 1; d < kDigits; ++d)
-            bytes += static_cast<char>('0' + random() % 10);
-        bytes += "\r\n";
-    }
+    const std::string bytes = longNumbers(kNumbers, kDigits);
     writeFile(bigPath, bytes);
 
     // The boxes take their own time under Wine, whatever the file: timed on a file of
@@ -311,11 +375,17 @@ void benchmarkFiles(SorvexWindow& sorvex, Checks& check)
     const double boxAlone = secondsOf([&] { chooseFile(sorvex, IDM_OPEN_STACK, "Open Stack", smallPath); });
     sorvex.click(IDC_DELETE);
     std::printf("Open Stack of one number, mostly the box: %.2f s\n", boxAlone);
-    const double opening = secondsOf([&] { chooseFile(sorvex, IDM_OPEN_STACK, "Open Stack", bigPath); });
+    const double opening = secondsOf([&] {
+        chooseFile(sorvex, IDM_OPEN_STACK, "Open Stack", bigPath);
+        awaitCommandEnd(sorvex);
+    });
     check.that(sorvex.rows().size() == kNumbers, "every number opened");
     std::printf("Open Stack of %d numbers of %d digits, from OK to the rows: %.2f s\n", kNumbers, kDigits, opening);
     const std::string savedPath = folder + "\\saved.txt";
-    const double saving = secondsOf([&] { chooseFile(sorvex, IDM_SAVE_STACK, "Save Stack", savedPath); });
+    const double saving = secondsOf([&] {
+        chooseFile(sorvex, IDM_SAVE_STACK, "Save Stack", savedPath);
+        awaitCommandEnd(sorvex);
+    });
     check.that(readFile(savedPath) == bytes, "the stack saved as it was opened");
     std::printf("Save Stack of them, from OK to the file: %.2f s\n", saving);
 
@@ -325,6 +395,7 @@ void benchmarkFiles(SorvexWindow& sorvex, Checks& check)
         SorvexWindow run;
         toggleKeeping(run);
         chooseFile(run, IDM_OPEN_STACK, "Open Stack", bigPath);
+        awaitCommandEnd(run);
         const double keeping = secondsOf([&] { exitByMenu(run, check); });
         std::printf("exit with them kept, from File > Exit to the process's end: %.2f s\n", keeping);
     }

@@ -829,6 +829,7 @@ const Scenario kScenarios[] = {
     {"soak", [](SorvexWindow& s, Checks& c) { soak(s, c, soakOptionsFrom(scenarioOptions)); }, false},
     {"keep_stack", keepStack, false},
     {"file_commands", fileCommands, false},
+    {"file_cancel", fileCancel, false},
     {"save_factorial", [](SorvexWindow& s, Checks& c) { saveFactorial(s, c, scenarioOptions); }, false},
     {"layout", [](SorvexWindow& s, Checks& c) { layoutAtScale(s, c, scenarioOptions); }, true},
     {"benchmark-files", benchmarkFiles, false},

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "stack/file_services.h"
+#include "calculator/file_services.h"
 
 namespace fs = std::filesystem;
 

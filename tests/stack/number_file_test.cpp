@@ -7,11 +7,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "number/result_size.h"
-#include "stack/number_file.h"
+#include "calculator/number_file.h"
+#include "fft/cancellation.h"
+#include "precision/allocation_probe.h"
 #include "stack/stack_test_fixture.h"
 #include "stack/temporary_folder.h"
 #include "support/decimal_reference.h"
@@ -282,6 +285,52 @@ TEST_F(NumberFileTest, SaveNumberOfAnEmptyStackSavesNothing)
     list.saveNumber(path.c_str());
     EXPECT_EQ(window().errors, (std::vector<std::string>{"Not enough arguments", "Not enough arguments"}));
     EXPECT_FALSE(fileExists(path));
+}
+
+// Open Stack and Save Stack are the work of a command: cancelled, or out of memory
+// halfway through the file's numbers, they change nothing, the earlier file included.
+TEST_F(NumberFileTest, CancelledOrFailedFileCommandsChangeNothing)
+{
+    const std::string path = folder.path("stack.txt");
+    enterAll({"1", "-2"});
+    list.saveStack(path.c_str());
+    const std::string earlier = readBytes(path);
+    const std::string longer = folder.path("longer.txt");
+    writeBytes(longer, "3\r\n" + typedDigits(100000, false) + "\r\n" + typedDigits(100000, true) + "\r\n");
+    enter(typedDigits(100000, false));
+    const Snapshot before = snapshot();
+    struct Case {
+        const char* what;
+        std::function<void()> stop;  // run before the work starts
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"cancelled", [] { g_cancelRequested.store(true); }, {}},
+        // A long number's digits as they are read, or its text as it is written: the
+        // file is half read, or half written.
+        {"out of memory", [] { failNextArrayAllocationOf(100000); }, {"Not enough memory"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window().beforeComputing = c.stop;
+        list.openStack(longer.c_str());
+        std::vector<std::string> errors = before.errors;
+        errors.insert(errors.end(), c.errors.begin(), c.errors.end());
+        expectNow({before.values, before.rows, errors});
+        disarmArrayAllocationFailure();
+        window().errors = before.errors;
+
+        list.saveStack(path.c_str());
+        window().beforeComputing = nullptr;
+        disarmArrayAllocationFailure();
+        EXPECT_EQ(window().errors, errors);
+        EXPECT_EQ(readBytes(path), earlier);
+        EXPECT_FALSE(fileExists(temporaryPathFor(path.c_str())));
+        window().errors = before.errors;
+        list.undo();
+        list.redo();
+        expectNow(before);
+    }
 }
 
 // Saves a stack of some megabytes over an earlier file in a child process that may

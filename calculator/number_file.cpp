@@ -1,14 +1,16 @@
-#include "stack/number_file.h"
+#include "calculator/number_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <deque>
 #include <fstream>
 #include <utility>
 
-#include "number/result_size.h"
-#include "stack/file_services.h"
+#include "calculator/file_services.h"
 #include "calculator/operand_checks.h"
+#include "fft/cancellation.h"
+#include "number/result_size.h"
 
 const char kCannotOpenFile[] = "Cannot open the file";
 const char kCannotSaveFile[] = "Cannot save the file";
@@ -82,9 +84,12 @@ private:
     bool committed = false;
 };
 
+// A cancel stops the writing between two numbers; the temporary file then goes.
 bool writeLines(std::FILE* file, const BigNumber* numbers, int count)
 {
     for (int i = 0; i < count; ++i) {
+        throwIfCancelled();
+        reportProgress(i, count > 1 ? count : 0);
         std::unique_ptr<char[]> text(renderWhole(numbers[i]));
         const std::size_t length = std::char_traits<char>::length(text.get());
         if (std::fwrite(text.get(), 1, length, file) != length || std::fputs("\r\n", file) < 0)
@@ -110,6 +115,15 @@ bool writeFile(const char* path, const BigNumber* numbers, int count)
     return std::fclose(file.release()) == 0 && written;
 }
 
+// The file's size, for the progress of its reading; 0 (unknown) when it cannot tell.
+long long bytesOf(std::ifstream& file)
+{
+    file.seekg(0, std::ios::end);
+    const long long size = static_cast<long long>(file.tellg());
+    file.seekg(0, std::ios::beg);
+    return size > 0 ? size : 0;
+}
+
 }  // namespace
 
 NumberFileContents readNumberFile(const char* path, long long room)
@@ -122,10 +136,13 @@ NumberFileContents readNumberFile(const char* path, long long room)
             contents.outcome = NumberFileContents::Outcome::Missing;
         return contents;
     }
+    const long long size = bytesOf(file);
     std::deque<BigNumber> read;  // grows without moving what it holds
     long long digits = 0;
     std::string line;
     for (long long lineNumber = 1; std::getline(file, line); ++lineNumber) {
+        throwIfCancelled();
+        reportProgress(std::max<long long>(file.tellg(), 0), size);  // -1 past the last line
         if (static_cast<long long>(line.size()) > kMaxDigits + kLineOverhead)
             return refused(inLine("Result too large", lineNumber));
         const char* text = numberTextOf(line);

@@ -23,12 +23,15 @@ struct NumberFileContents {
 // "Result too large in line N" for a number beyond the most digits a number may have,
 // and "Result too large" once the numbers together pass `room` digits. A file that
 // cannot be read is refused with kCannotOpenFile, and is Missing when it is not there.
+// It reports its progress by the bytes read, and a cancel unwinds it (WorkCancelled)
+// with nothing kept.
 NumberFileContents readNumberFile(const char* path, long long room);
 
 // Writes the `count` numbers, bottom first, to a temporary file beside `path` that
 // then replaces it (file_services.h): whatever goes wrong, the file at `path` is
 // either the one that was there or the whole new one. Returns nullptr when written,
-// else kCannotSaveFile.
+// else kCannotSaveFile. A cancel unwinds it between two numbers (WorkCancelled), the
+// temporary file gone and the file at `path` as it was.
 const char* writeNumberFile(const char* path, const BigNumber* numbers, int count);
 
 // The temporary file's name beside a target, left behind only when the program is
