@@ -66,15 +66,11 @@ SplitSums rangeSums(const SplitSeries& series, int first, int end, bool wantP)
     const int middle = first + (end - first) / 2;
     SplitSums left = rangeSums(series, first, middle, true);
     SplitSums right = rangeSums(series, middle, end, wantP);
-    // Each operand of times goes in on its last use, moved, so that only
-    // P1 is copied, and only where P is formed.
-    const bool formP = series.hasNumerators && wantP;
-    const BigNumber leftTerms = right.q.times(std::move(left.t));  // T1 Q2
-    const BigNumber rightTerms = series.hasNumerators  // P1 T2
-                                     ? right.t.times(formP ? BigNumber(left.p) : std::move(left.p))
-                                     : std::move(right.t);
-    BigNumber q = left.q.times(std::move(right.q));
-    BigNumber p = formP ? right.p.times(std::move(left.p)) : BigNumber(1);
+    const BigNumber leftTerms = right.q.times(left.t);                            // T1 Q2
+    const BigNumber rightTerms = series.hasNumerators ? right.t.times(left.p)     // P1 T2
+                                                      : std::move(right.t);
+    BigNumber q = left.q.times(right.q);
+    BigNumber p = series.hasNumerators && wantP ? right.p.times(left.p) : BigNumber(1);
     return SplitSums{std::move(p), std::move(q), exactSum(leftTerms, rightTerms)};
 }
 

@@ -7,10 +7,12 @@
 // Operations come in two forms: in place on the left operand (add, subtract,
 // multiply, divide, divideByInt, multiplyByInt, power), and returning a new
 // value while the operands stay as they are (plus, minus, times, square, ...).
-// A right operand is taken by value, or as a constant reference where the
-// operation only reads it (sums and differences, which write their result
-// once and never need a copy). Nothing here reports an error:
-// the commands check sizes first (see result_size.h).
+// Every operand that an operation only reads is taken as a constant reference,
+// so no caller copies a number to hand it over; the operand may be the receiver
+// itself (x.multiply(x), a.add(a)). Results come back as values of their own,
+// and the operations return nothing to tell of an error: the commands check
+// sizes first (see result_size.h), and a cancel (WorkCancelled) or a failed
+// allocation (std::bad_alloc) unwinds through them, leaving the operands as they were.
 // Digits of an operand that a product takes in by one multiplyByInt pass: nine
 // digits stay below 10^9, inside the multiplier range of multiplyByInt.
 constexpr int kShortOperandDigits = 9;  // digits
@@ -63,21 +65,21 @@ public:
     // pass for one of at most kShortOperandDigits digits (the Newton passes multiply
     // by 2, 0.5 or 7, powers of a short base multiply it in at every one bit), digit
     // by digit below a measured crossover, else the transform (multiplication.cpp).
-    BigNumber times(BigNumber other) const;
-    BigNumber& multiply(BigNumber other);
+    BigNumber times(const BigNumber& other) const;
+    BigNumber& multiply(const BigNumber& other);
     BigNumber square() const;
     BigNumber& multiplyByInt(int factor);
 
     // Quotients, to g_precision.
     BigNumber reciprocal() const;
-    BigNumber dividedBy(BigNumber other) const;
-    BigNumber& divide(BigNumber other);
+    BigNumber dividedBy(const BigNumber& other) const;
+    BigNumber& divide(const BigNumber& other);
     BigNumber dividedByInt(int divisor) const;
     BigNumber& divideByInt(int divisor);
     void subtractFromOne();
 
     // Powers and factorial.
-    BigNumber& power(BigNumber exponentValue);
+    BigNumber& power(const BigNumber& exponentValue);
     BigNumber integerPower(int n) const;
     BigNumber factorial() const;
 
@@ -105,6 +107,11 @@ void trimInPlace(BigNumber& number);
 // zeros the carry left behind. When every digit up to `at` was 9 the number becomes
 // the single digit 1 one power of ten higher (0.99..9 -> 1).
 void roundUpAt(BigNumber& number, int at);
+
+// The number in trimmed form, and by its magnitude where `magnitude` is set, without
+// a copy when it has that form already (as every number on the stack has): the
+// number itself, else the form made in `store`.
+const BigNumber& trimmedForm(const BigNumber& number, bool magnitude, BigNumber& store);
 
 // Whether a trimmed number is zero: trim leaves zero as the one digit 0.
 inline bool isZeroForm(const BigNumber& trimmed)

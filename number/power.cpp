@@ -26,7 +26,7 @@ BigNumber BigNumber::integerPower(int n) const
 
 // The exponent is read as a machine int: a fraction is cut toward zero, and a
 // magnitude below 1 or of 10^9 or more reads as 0, so such an exponent gives 1.
-BigNumber& BigNumber::power(BigNumber exponentValue)
+BigNumber& BigNumber::power(const BigNumber& exponentValue)
 {
     assign(integerPower(exponentValue.toInt()));
     return *this;

@@ -17,8 +17,8 @@
 // 1/0 gives 0.
 NewtonResult reciprocalIteration(const BigNumber& receiver, long long precision, long long residualGuardDigits)
 {
-    BigNumber a(receiver);
-    a.trim();  // a sum may carry leading zeros; the start reads the first digits
+    BigNumber store;
+    const BigNumber& a = trimmedForm(receiver, false, store);  // the start reads the first digits
     if (isZeroForm(a)) {
         return {g_zero, 0, 0};
     }
@@ -32,8 +32,8 @@ NewtonResult reciprocalIteration(const BigNumber& receiver, long long precision,
 // The schedule's digits, by the shortcut where it can show them.
 BigNumber BigNumber::reciprocal() const
 {
-    BigNumber a(*this);
-    a.trim();
+    BigNumber store;
+    const BigNumber& a = trimmedForm(*this, false, store);
     BigNumber estimate;
     if (!isZeroForm(a) && scheduleEstimateByShortcut(a, 1u, false, effectivePrecision(), estimate)) {
         return estimate;
@@ -42,12 +42,12 @@ BigNumber BigNumber::reciprocal() const
 }
 
 // Not cut: the product keeps every digit of this number and of the reciprocal.
-BigNumber BigNumber::dividedBy(BigNumber other) const
+BigNumber BigNumber::dividedBy(const BigNumber& other) const
 {
     return times(other.reciprocal());
 }
 
-BigNumber& BigNumber::divide(BigNumber other)
+BigNumber& BigNumber::divide(const BigNumber& other)
 {
     assign(dividedBy(other));
     return *this;

@@ -41,13 +41,10 @@ NewtonResult rootThrough(const BigNumber& operand, int order, InverseRoot invers
         return {operand, 0, 0};
     }
     const int k = order < 0 ? -order : order;
-    BigNumber x(operand);
-    x.trim();
+    BigNumber store;
+    const BigNumber& x = trimmedForm(operand, k % 2 == 0, store);
     if (isZeroForm(x)) {
         return {g_zero, 0, 0};
-    }
-    if (k % 2 == 0) {
-        x.negative = 0;
     }
     const NewtonResult y = inverseRoot(x, k, order == 2);
     const BigNumber root = x.times(y.value.integerPower(k - 1));
