@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "datawindow/data_window.h"
+#include "number/settings.h"
 #include "stack/argument_list.h"
 #include "stack/computation.h"
 #include "stack/operand_checks.h"
@@ -12,16 +13,24 @@ namespace {
 // One value is too few even for "Sum".
 constexpr int kLeastValues = 2;  // values
 
+// Refusal and work are given the precision the command read when it started.
 struct Statistic {
     const char* what;  // for the progress window
-    const char* (*refusal)(const BigNumber* values, int count, long long room);
-    BigNumber (*compute)(const BigNumber* values, int count);
+    const char* (*refusal)(const BigNumber* values, int count, int precision, long long room);
+    BigNumber (*compute)(const BigNumber* values, int count, int precision);
 };
 
 // The average is the sum followed by a division that only adds places below it, so
 // the average's bound holds for the sum too.
-const Statistic kSum = {"the sum of the data", refuseAverage, sum};
-const Statistic kAverage = {"the average of the data", refuseAverage, average};
+const char* refuseExact(const BigNumber* values, int count, int, long long room)
+{
+    return refuseAverage(values, count, room);
+}
+
+const Statistic kSum = {"the sum of the data", refuseExact,
+                        [](const BigNumber* values, int count, int) { return sum(values, count); }};
+const Statistic kAverage = {"the average of the data", refuseExact,
+                            [](const BigNumber* values, int count, int) { return average(values, count); }};
 const Statistic kStandardDeviation = {"the standard deviation of the data", refuseStandardDeviation, standardDeviation};
 
 // The buttons are enabled only while the Data window is open; a press still on its way
@@ -36,16 +45,18 @@ void pushStatistic(ArgumentList& list, const Statistic& statistic)
     showWaitCursor();
     const BigNumber* values = nullptr;
     int count = list.dataWindow->getValues(values);
+    WorkContext context(effectivePrecision());
     const char* refusal =
         count < kLeastValues ? "Not enough data" : list.refusalMakingRoom([&](long long room) {
-            return statistic.refusal(values, count, room);
+            return statistic.refusal(values, count, context.precision, room);
         });
     if (refusal) {
         showError(list.mainDialog, refusal);
     } else {
         BigNumber result;
         computeThenCommit(
-            list.mainDialog, statistic.what, [&] { result = statistic.compute(values, count); },
+            list.mainDialog, statistic.what, context,
+            [&] { result = statistic.compute(values, count, context.precision); },
             [&] {
                 list.push(std::move(result));
                 list.showInLastArgument(list.arguments[list.count - 1].toText());

@@ -70,22 +70,23 @@ public:
     BigNumber square() const;
     BigNumber& multiplyByInt(int factor);
 
-    // Quotients, to g_precision.
-    BigNumber reciprocal() const;
-    BigNumber dividedBy(const BigNumber& other) const;
-    BigNumber& divide(const BigNumber& other);
+    // Quotients, to `precision` digits (0 or more), which the command read once from
+    // its setting.
+    BigNumber reciprocal(int precision) const;
+    BigNumber dividedBy(const BigNumber& other, int precision) const;
+    BigNumber& divide(const BigNumber& other, int precision);
     BigNumber dividedByInt(int divisor) const;
     BigNumber& divideByInt(int divisor);
     void subtractFromOne();
 
-    // Powers and factorial.
-    BigNumber& power(const BigNumber& exponentValue);
-    BigNumber integerPower(int n) const;
+    // Powers and factorial; a negative power is a reciprocal, to `precision` digits.
+    BigNumber& power(const BigNumber& exponentValue, int precision);
+    BigNumber integerPower(int n, int precision) const;
     BigNumber factorial() const;
 
-    // Roots, to g_precision.
-    BigNumber squareRoot() const;
-    BigNumber nthRoot(int n) const;
+    // Roots, to `precision` digits.
+    BigNumber squareRoot(int precision) const;
+    BigNumber nthRoot(int n, int precision) const;
 
 private:
     BigNumber(double* ownedDigits, int length, int exponent);
@@ -158,7 +159,7 @@ BigNumber rangeProduct(int a, int b);
 // Statistics of the Data window's values.
 BigNumber sum(const BigNumber* values, int count);
 BigNumber average(const BigNumber* values, int count);
-BigNumber standardDeviation(const BigNumber* values, int count);
+BigNumber standardDeviation(const BigNumber* values, int count, int precision);
 
 // Built at start-up before g_fft, in that order (engine_globals.h).
 extern const BigNumber g_zero;

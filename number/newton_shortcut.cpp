@@ -167,10 +167,10 @@ ResidualBounds nextPass(ResidualBounds bounds, unsigned int k, double gammaBound
     return {lower, upper};
 }
 
-// log10 of a bound on |r| of the residual the schedule stops on (point 5);
-// -P where it cannot be narrowed.
+// log10 of a bound on |r| of the residual the schedule stops on (point 5), for
+// the schedule's target P at the precision g; -P where it cannot be narrowed.
 double stoppingResidualBound(const BigNumber& x, unsigned int k, bool isSquareRoot, long long target,
-                             const BigNumber& approximation, long long digits)
+                             long long precision, const BigNumber& approximation, long long digits)
 {
     const double belowTarget = -static_cast<double>(target);
     if (k > kLargestFollowedOrder) {
@@ -196,7 +196,7 @@ double stoppingResidualBound(const BigNumber& x, unsigned int k, bool isSquareRo
     }
     const double margin = std::log10(1.0 + 4.0 * k * relativeError);
     ResidualBounds bounds{std::log10(std::fabs(first)) - margin, std::log10(std::fabs(first)) + margin};
-    const double gammaBound = k <= 2u ? -HUGE_VAL : -static_cast<double>(stepFactorPrecision(target));
+    const double gammaBound = k <= 2u ? -HUGE_VAL : -static_cast<double>(stepFactorPrecision(target, precision));
     const double noise = -static_cast<double>(target + 5);
     while (bounds.upper >= belowTarget) {
         if (bounds.lower < belowTarget) {
@@ -238,7 +238,8 @@ bool decide(const BigNumber& x, unsigned int k, bool isSquareRoot, long long pre
     if (!closeInverseRoot(x, k, digits, approximation)) {
         return false;
     }
-    const double stoppingBound = stoppingResidualBound(x, k, isSquareRoot, schedule.targetDigits(), approximation, digits);
+    const double stoppingBound =
+        stoppingResidualBound(x, k, isSquareRoot, schedule.targetDigits(), precision, approximation, digits);
     if (!roundsAlike(approximation, k, schedule.targetDigits(), digits, stoppingBound)) {
         return false;
     }

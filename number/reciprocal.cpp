@@ -2,7 +2,6 @@
 #include "number/newton_schedule.h"
 #include "number/newton_shortcut.h"
 #include "number/newton_start.h"
-#include "number/settings.h"
 #include "number/unit_steps.h"
 
 // For a != 0 with n digits and exponent e, and P = g + n + |e| + 1 for the
@@ -30,25 +29,25 @@ NewtonResult reciprocalIteration(const BigNumber& receiver, long long precision,
 }
 
 // The schedule's digits, by the shortcut where it can show them.
-BigNumber BigNumber::reciprocal() const
+BigNumber BigNumber::reciprocal(int precision) const
 {
     BigNumber store;
     const BigNumber& a = trimmedForm(*this, false, store);
     BigNumber estimate;
-    if (!isZeroForm(a) && scheduleEstimateByShortcut(a, 1u, false, effectivePrecision(), estimate)) {
+    if (!isZeroForm(a) && scheduleEstimateByShortcut(a, 1u, false, precision, estimate)) {
         return estimate;
     }
-    return reciprocalIteration(a, effectivePrecision()).value;
+    return reciprocalIteration(a, precision).value;
 }
 
 // Not cut: the product keeps every digit of this number and of the reciprocal.
-BigNumber BigNumber::dividedBy(const BigNumber& other) const
+BigNumber BigNumber::dividedBy(const BigNumber& other, int precision) const
 {
-    return times(other.reciprocal());
+    return times(other.reciprocal(precision));
 }
 
-BigNumber& BigNumber::divide(const BigNumber& other)
+BigNumber& BigNumber::divide(const BigNumber& other, int precision)
 {
-    assign(dividedBy(other));
+    assign(dividedBy(other, precision));
     return *this;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "generators/generators.h"
+#include "number/settings.h"
 #include "stack/argument_list.h"
 #include "stack/computation.h"
 #include "stack/operand_checks.h"
@@ -12,17 +13,19 @@ namespace {
 
 // pi and e arrive as text, which is parsed off the main thread too; the list pushes
 // the number on the main thread.
-void pushConstant(ArgumentList& list, const char* what, char* (*compute)())
+void pushConstant(ArgumentList& list, const char* what, char* (*compute)(int places))
 {
     showWaitCursor();
-    if (const char* refusal = list.refusalMakingRoom(refuseGenerated)) {
+    WorkContext context(effectivePrecision());
+    if (const char* refusal =
+            list.refusalMakingRoom([&](long long room) { return refuseGenerated(context.precision, room); })) {
         showError(list.mainDialog, refusal);
     } else {
         BigNumber constant;
         computeThenCommit(
-            list.mainDialog, what,
+            list.mainDialog, what, context,
             [&] {
-                const std::unique_ptr<char[]> text(compute());
+                const std::unique_ptr<char[]> text(compute(context.precision));
                 constant = BigNumber(text.get());
             },
             [&] { list.push(std::move(constant)); });
@@ -38,8 +41,10 @@ void ArgumentList::pushE() { pushConstant(*this, "e", computeE); }
 // Quick enough to need no wait cursor.
 void ArgumentList::pushRandom()
 {
-    if (const char* refusal = refusalMakingRoom(refuseGenerated))
+    const int digitCount = effectivePrecision();
+    if (const char* refusal =
+            refusalMakingRoom([digitCount](long long room) { return refuseGenerated(digitCount, room); }))
         showError(mainDialog, refusal);
     else
-        push(randomNumber());
+        push(randomNumber(digitCount));
 }

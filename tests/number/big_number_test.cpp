@@ -184,5 +184,17 @@ TEST(InPlaceOperations, TakeTheReceiverItselfAsTheOperand)
         number = original;
         number.subtract(number);
         EXPECT_EQ(valueOf(number), valueOf(g_zero));
+        number = original;
+        number.divide(number, 50);
+        EXPECT_TRUE(sameNumber(number, original.dividedBy(BigNumber(original), 50)));
     }
+    for (const int value : {7, -3, 12}) {
+        SCOPED_TRACE(value);
+        BigNumber number(value);
+        number.power(number, 30);
+        EXPECT_TRUE(sameNumber(number, BigNumber(value).integerPower(value, 30)));
+    }
+    BigNumber seven(7);
+    seven.power(seven, 30);
+    EXPECT_EQ(valueOf(seven), valueOf(BigNumber(823543)));
 }
