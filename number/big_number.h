@@ -130,6 +130,19 @@ inline int leadingZeroDigits(const BigNumber& number)
     return lead;
 }
 
+// Power of ten of a number's last digit.
+inline long long lastPower(const BigNumber& number)
+{
+    return static_cast<long long>(number.exponent) - number.length + 1;
+}
+
+// The digit of a number at the power of ten `power`; 0 beyond its digits.
+inline double digitAtPower(const BigNumber& number, long long power)
+{
+    const long long index = number.exponent - power;
+    return index >= 0 && index < number.length ? number.digits[index] : 0.0;
+}
+
 // Power of ten of a number's first nonzero digit, whatever its form; 0 for zero.
 inline long long leadingPower(const BigNumber& number)
 {

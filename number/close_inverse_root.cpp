@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "fft/carry.h"
 #include "number/cut_power.h"
 #include "number/division_by_int.h"
 #include "number/newton_start.h"
-#include "number/result_size.h"
 
 namespace {
 

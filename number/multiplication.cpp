@@ -48,7 +48,7 @@ bool isShort(const BigNumber& number)
 }
 
 // The integer that the digits spell, leading zeros and all: the number is
-// that integer times 10^lastDigitPower.
+// that integer times 10^lastPower.
 int digitsAsInt(const BigNumber& number)
 {
     int value = 0;
@@ -56,11 +56,6 @@ int digitsAsInt(const BigNumber& number)
         value = value * 10 + static_cast<int>(number.digits[i]);
     }
     return value;
-}
-
-int lastDigitPower(const BigNumber& number)
-{
-    return number.exponent - number.length + 1;
 }
 
 // |number| x |factor|, trimmed and never negative, without a transform: each
@@ -94,7 +89,7 @@ BigNumber productWithShort(const BigNumber& number, const BigNumber& factor)
     }
     BigNumber product = magnitudeTimesInt(number, multiplier);
     if (!isZeroForm(product)) {
-        product.exponent += lastDigitPower(factor);
+        product.exponent += static_cast<int>(lastPower(factor));
         product.negative = (number.negative != 0) != (factor.negative != 0) ? 1 : 0;
     }
     return product;

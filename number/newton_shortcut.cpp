@@ -90,11 +90,6 @@ constexpr double kLogTolerance = 1e-4;
 std::atomic<long long> decidedCount{0};
 std::atomic<long long> fallbackCount{0};
 
-double digitAt(const BigNumber& number, long long index)
-{
-    return index < number.length ? number.digits[index] : 0.0;
-}
-
 // log10 |number| for a nonzero number, from its first digits.
 double log10Magnitude(const BigNumber& number)
 {
@@ -124,7 +119,7 @@ bool isAtPowerOfTen(const BigNumber& a, long long kept)
     bool allNines = true;
     bool oneAndZeros = a.digits[0] == 1.0;
     for (long long i = 0; i < kept && (allNines || oneAndZeros); ++i) {
-        const double digit = digitAt(a, i);
+        const double digit = digitAtPower(a, a.exponent - i);
         allNines = allNines && digit == 9.0;
         oneAndZeros = oneAndZeros && (i == 0 || digit == 0.0);
     }
@@ -218,7 +213,7 @@ bool roundsAlike(const BigNumber& a, unsigned int k, long long target, long long
     double tail = 0.0;
     double unit = 0.1;
     for (long long i = kept; i < kept + kTailDigits; ++i) {
-        tail += digitAt(a, i) * unit;
+        tail += digitAtPower(a, a.exponent - i) * unit;
         unit /= 10.0;
     }
     const double relative = std::pow(10.0, static_cast<double>(target - 2) + stoppingBound) / k +

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fft/carry.h"
 #include "number/division_by_int.h"
 #include "number/newton_schedule.h"
 
@@ -17,12 +18,6 @@ long long larger(long long a, long long b)
     return a > b ? a : b;
 }
 
-// Power of ten of a number's last digit.
-long long lastPower(const BigNumber& number)
-{
-    return static_cast<long long>(number.exponent) - number.length + 1;
-}
-
 // A product's exponent is the sum of its operands' leading powers plus 1, or
 // that sum once trim drops a leading zero. The leading zeros of an untrimmed
 // sum go with that trim, so its stored exponent may lie far above its value's.
@@ -32,15 +27,6 @@ ResultSize productSize(long long digits, long long leadingPowerSum)
 }
 
 }  // namespace
-
-long long decimalDigits(long long value)
-{
-    long long digits = 1;
-    for (long long rest = magnitude(value); rest >= 10; rest /= 10) {
-        ++digits;
-    }
-    return digits;
-}
 
 // The aligned operands span every power from the higher first digit down to
 // the lower last digit; a carry may add one digit in front. The trimmed

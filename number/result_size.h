@@ -49,6 +49,3 @@ ResultSize sizeOfRoot(const BigNumber& x, long long order, int precision);   // 
 ResultSize sizeOfGenerated(int precision);                                   // pi, e, Rand
 ResultSize sizeOfAverage(const BigNumber* values, int count);
 ResultSize sizeOfStandardDeviation(const BigNumber* values, int count, int precision);
-
-// Decimal digits of an integer's magnitude: 1 for 0.
-long long decimalDigits(long long value);
