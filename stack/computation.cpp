@@ -3,7 +3,6 @@
 #include <new>
 #include <vector>
 
-
 namespace {
 
 enum class ComputationOutcome { Finished, Cancelled, OutOfMemory };
