@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/instance.h"
-#include "fft/cancellation.h"
 #include "resources/resource_ids.h"
 #include "stack/computation.h"
 
@@ -111,8 +110,9 @@ void ProgressWindow::create()
 // The steps the computation reports, or else a sweep that shows it is alive.
 void ProgressWindow::showSteps(DWORD elapsed)
 {
-    const long long total = g_workProgress.total.load(std::memory_order_relaxed);
-    const long long done = g_workProgress.done.load(std::memory_order_relaxed);
+    const ProgressSink& progress = computationProgress();
+    const long long total = progress.total();
+    const long long done = progress.done();
     long long position = static_cast<long long>(elapsed % kSweepTime) * kBarRange / kSweepTime;
     if (total > 0)
         position = (done < total ? done : total) * kBarRange / total;

@@ -1,20 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include "generators/generators.h"
-#include "number/settings.h"
 
 namespace {
 
 // One constant to state.range(0) decimal places per iteration.
-void runGenerator(benchmark::State& state, char* (*compute)())
+void runGenerator(benchmark::State& state, char* (*compute)(int places))
 {
-    g_precision = static_cast<int>(state.range(0));
+    const int places = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        char* text = compute();
+        char* text = compute(places);
         benchmark::DoNotOptimize(text);
         delete[] text;
     }
-    g_precision = 1024;
 }
 
 void BM_Pi(benchmark::State& state)

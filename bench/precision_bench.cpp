@@ -35,7 +35,7 @@ void atPrecision(benchmark::State& state, Operation operation)
 void BM_ReciprocalOfSeven(benchmark::State& state)
 {
     const BigNumber seven(7);
-    atPrecision(state, [&] { return seven.reciprocal(); });
+    atPrecision(state, [&] { return seven.reciprocal(effectivePrecision()); });
 }
 
 void BM_QuotientOfNDigitNumbers(benchmark::State& state)
@@ -43,19 +43,19 @@ void BM_QuotientOfNDigitNumbers(benchmark::State& state)
     const int digits = static_cast<int>(state.range(0));
     const BigNumber dividend = randomDigits(digits, 1);
     const BigNumber divisor = randomDigits(digits, 2);
-    atPrecision(state, [&] { return dividend.dividedBy(divisor); });
+    atPrecision(state, [&] { return dividend.dividedBy(divisor, effectivePrecision()); });
 }
 
 void BM_SquareRootOfTwo(benchmark::State& state)
 {
     const BigNumber two(2);
-    atPrecision(state, [&] { return two.squareRoot(); });
+    atPrecision(state, [&] { return two.squareRoot(effectivePrecision()); });
 }
 
 void BM_CubeRootOfTwo(benchmark::State& state)
 {
     const BigNumber two(2);
-    atPrecision(state, [&] { return two.nthRoot(3); });
+    atPrecision(state, [&] { return two.nthRoot(3, effectivePrecision()); });
 }
 
 // Exact: g_precision plays no part.
@@ -73,7 +73,7 @@ void BM_PowerOfThree(benchmark::State& state)
     const BigNumber three(3);
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        BigNumber result = three.integerPower(n);
+        BigNumber result = three.integerPower(n, effectivePrecision());
         benchmark::DoNotOptimize(result.digits);
     }
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "number/big_number.h"
-#include "number/settings.h"
 
 namespace {
 
@@ -35,10 +34,14 @@ std::vector<BigNumber> randomValues()
     return values;
 }
 
+BigNumber deviationAt1024(const BigNumber* values, int count)
+{
+    return standardDeviation(values, count, 1024);
+}
+
 template <BigNumber (*statistic)(const BigNumber*, int)>
 void statisticBench(benchmark::State& state)
 {
-    g_precision = 1024;
     const std::vector<BigNumber> values = randomValues();
     for (auto _ : state) {
         BigNumber result = statistic(values.data(), kValues);
@@ -50,6 +53,6 @@ void statisticBench(benchmark::State& state)
 
 BENCHMARK_TEMPLATE(statisticBench, sum)->Name("sum/1000x100digits")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(statisticBench, average)->Name("average/1000x100digits")->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(statisticBench, standardDeviation)
+BENCHMARK_TEMPLATE(statisticBench, deviationAt1024)
     ->Name("standardDeviation/1000x100digits")
     ->Unit(benchmark::kMillisecond);

@@ -88,12 +88,14 @@ long long largestExponent(const std::function<ResultSize(const BigNumber&)>& siz
 
 long long largestPower(int base, int sign)
 {
-    return largestAccepted(1, 999999999, [&](long long n) { return sizeOfPower(BigNumber(base), sign * n).fits(); });
+    return largestAccepted(
+        1, 999999999, [&](long long n) { return sizeOfPower(BigNumber(base), sign * n, effectivePrecision()).fits(); });
 }
 
 long long largestOrder(int sign)
 {
-    return largestAccepted(2, 999999999, [&](long long k) { return sizeOfRoot(BigNumber(2), sign * k).fits(); });
+    return largestAccepted(
+        2, 999999999, [&](long long k) { return sizeOfRoot(BigNumber(2), sign * k, effectivePrecision()).fits(); });
 }
 
 // A case: what it pushes onto the stack or into the Data window's list (returning
@@ -145,6 +147,11 @@ BigNumber valueAround(int i, long long top)
 }
 
 using StatisticSize = ResultSize (*)(const BigNumber* values, int count);
+
+ResultSize deviationSize(const BigNumber* values, int count)
+{
+    return sizeOfStandardDeviation(values, count, effectivePrecision());
+}
 
 // The statistics cases search their operands for a hundred values, then for the most
 // values the check accepts, up to kMostValues.
@@ -262,14 +269,16 @@ std::vector<Case> cases()
          command(&ArgumentList::applyDivide)},
         {"reciprocal-longest",
          [](ArgumentList& list) {
-             const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfReciprocal(x); });
+             const long long n =
+                 largestIntegerLength([](const BigNumber& x) { return sizeOfReciprocal(x, effectivePrecision()); });
              list.calculator.push(randomInteger(n));
              return format("1/x, x a %lld-digit integer, the longest accepted, precision 10^6 (1/n)", n);
          },
          command(&ArgumentList::applyReciprocal)},
         {"reciprocal-exponent",
          [](ArgumentList& list) {
-             const long long e = largestExponent([](const BigNumber& x) { return sizeOfReciprocal(x); });
+             const long long e =
+                 largestExponent([](const BigNumber& x) { return sizeOfReciprocal(x, effectivePrecision()); });
              list.calculator.push(randomNumber(kMantissaDigits, e));
              return format("1/x, x of %lld digits at the exponent %lld, the largest accepted, precision 10^6 (1/n)",
                            kMantissaDigits, e);
@@ -277,8 +286,8 @@ std::vector<Case> cases()
          command(&ArgumentList::applyReciprocal)},
         {"quotient-longest",
          [](ArgumentList& list) {
-             const long long n =
-                 largestIntegerLength([](const BigNumber& x) { return sizeOfQuotient(x, BigNumber(7)); });
+             const long long n = largestIntegerLength(
+                 [](const BigNumber& x) { return sizeOfQuotient(x, BigNumber(7), effectivePrecision()); });
              list.calculator.push(randomInteger(n));
              list.calculator.push(BigNumber(7));
              return format("x/7, x a %lld-digit integer, the longest accepted, precision 10^6 (/)", n);
@@ -286,10 +295,11 @@ std::vector<Case> cases()
          command(&ArgumentList::applyDivide)},
         {"quotient-longest-both",
          [](ArgumentList& list) {
-             const long long divisor = largestIntegerLength([](const BigNumber& x) { return sizeOfReciprocal(x); });
+             const long long divisor =
+                 largestIntegerLength([](const BigNumber& x) { return sizeOfReciprocal(x, effectivePrecision()); });
              const BigNumber shape = longNumber(7, divisor, divisor - 1);
-             const long long dividend =
-                 largestIntegerLength([&shape](const BigNumber& x) { return sizeOfQuotient(x, shape); });
+             const long long dividend = largestIntegerLength(
+                 [&shape](const BigNumber& x) { return sizeOfQuotient(x, shape, effectivePrecision()); });
              list.calculator.push(randomInteger(dividend));
              list.calculator.push(randomInteger(divisor));
              return format("x/y, x a %lld-digit and y a %lld-digit integer, the longest accepted, precision 10^6 (/)",
@@ -304,14 +314,16 @@ std::vector<Case> cases()
          command(&ArgumentList::applySquareRoot)},
         {"sqrt-longest",
          [](ArgumentList& list) {
-             const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfRoot(x, 2); });
+             const long long n =
+                 largestIntegerLength([](const BigNumber& x) { return sizeOfRoot(x, 2, effectivePrecision()); });
              list.calculator.push(randomInteger(n));
              return format("square root of a %lld-digit integer, the longest accepted, precision 10^6 (x^(1/2))", n);
          },
          command(&ArgumentList::applySquareRoot)},
         {"sqrt-exponent",
          [](ArgumentList& list) {
-             const long long e = largestExponent([](const BigNumber& x) { return sizeOfRoot(x, 2); });
+             const long long e =
+                 largestExponent([](const BigNumber& x) { return sizeOfRoot(x, 2, effectivePrecision()); });
              list.calculator.push(randomNumber(kMantissaDigits, e));
              return format("square root of x, x of %lld digits at the exponent %lld, the largest accepted, "
                            "precision 10^6 (x^(1/2))",
@@ -327,7 +339,8 @@ std::vector<Case> cases()
          command(&ArgumentList::applyRoot)},
         {"cube-root-exponent",
          [](ArgumentList& list) {
-             const long long e = largestExponent([](const BigNumber& x) { return sizeOfRoot(x, 3); });
+             const long long e =
+                 largestExponent([](const BigNumber& x) { return sizeOfRoot(x, 3, effectivePrecision()); });
              list.calculator.push(randomNumber(kMantissaDigits, e));
              list.calculator.push(BigNumber(3));
              return format("cube root of x, x of %lld digits at the exponent %lld, the largest accepted, "
@@ -337,7 +350,8 @@ std::vector<Case> cases()
          command(&ArgumentList::applyRoot)},
         {"cube-root-longest",
          [](ArgumentList& list) {
-             const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfRoot(x, 3); });
+             const long long n =
+                 largestIntegerLength([](const BigNumber& x) { return sizeOfRoot(x, 3, effectivePrecision()); });
              list.calculator.push(randomInteger(n));
              list.calculator.push(BigNumber(3));
              return format("cube root of a %lld-digit integer, the longest accepted, precision 10^6 (x^(1/y))", n);
@@ -359,10 +373,8 @@ std::vector<Case> cases()
              return format("root of order -%lld of 2, the lowest accepted, precision 10^6 (x^(1/y))", k);
          },
          command(&ArgumentList::applyRoot)},
-        {"pi", [](ArgumentList&) { return std::string("pi to 10^6 places (pi)"); },
-         command(&ArgumentList::pushPi)},
-        {"e", [](ArgumentList&) { return std::string("e to 10^6 places (e)"); },
-         command(&ArgumentList::pushE)},
+        {"pi", [](ArgumentList&) { return std::string("pi to 10^6 places (pi)"); }, command(&ArgumentList::pushPi)},
+        {"e", [](ArgumentList&) { return std::string("e to 10^6 places (e)"); }, command(&ArgumentList::pushE)},
         {"random", [](ArgumentList&) { return std::string("10^6 random digits (Rand)"); },
          command(&ArgumentList::pushRandom)},
         {"factorial",
@@ -398,7 +410,8 @@ std::vector<Case> cases()
          command(&ArgumentList::applyPower)},
         {"power-cube",
          [](ArgumentList& list) {
-             const long long n = largestIntegerLength([](const BigNumber& x) { return sizeOfPower(x, 3); });
+             const long long n =
+                 largestIntegerLength([](const BigNumber& x) { return sizeOfPower(x, 3, effectivePrecision()); });
              list.calculator.push(randomInteger(n));
              list.calculator.push(BigNumber(3));
              return format("x^3, x a %lld-digit integer, the longest accepted (x^y)", n);
@@ -432,7 +445,7 @@ std::vector<Case> cases()
          command(&ArgumentList::pushStandardDeviation)},
         {"stddev-long-values",
          [](ArgumentList& list) {
-             const LongValues longest = longestValues(sizeOfStandardDeviation);
+             const LongValues longest = longestValues(deviationSize);
              fillDataList(list, longest.count, [longest](int) { return randomInteger(longest.digits); });
              return format("standard deviation of %lld integers of %lld digits, the most accepted (stddev)",
                            longest.count, longest.digits);
@@ -440,7 +453,7 @@ std::vector<Case> cases()
          command(&ArgumentList::pushStandardDeviation)},
         {"stddev-far-apart",
          [](ArgumentList& list) {
-             const Spread spread = widestSpread(sizeOfStandardDeviation);
+             const Spread spread = widestSpread(deviationSize);
              fillDataList(list, spread.count, [spread](int i) { return valueAround(i, spread.top); });
              return format("standard deviation of %lld one-digit values, two of them 10^%lld and 10^-top, "
                            "the most accepted (stddev)",

@@ -5,6 +5,7 @@
 
 #include "calculator/undo_history.h"
 #include "number/big_number.h"
+#include "number/work_context.h"
 
 struct Command;
 
@@ -28,9 +29,12 @@ struct CalculatorView {
     std::function<int()> selectedDataRow;
     // Why a command cannot run; nothing has changed.
     std::function<void(const char* message)> refuse;
-    // Runs `compute` (which may throw WorkCancelled or std::bad_alloc) and then, had it
-    // finished, `commit`; reports running out of memory in either as a refusal.
-    std::function<void(const char* what, const std::function<void()>& compute, const std::function<void()>& commit)>
+    // Runs `compute` with the command's context installed where it runs (it may throw
+    // WorkCancelled or std::bad_alloc) and then, had it finished, `commit`; reports
+    // running out of memory in either as a refusal. Left empty, both run at once here,
+    // and what they throw reaches the caller.
+    std::function<void(const char* what, WorkContext& context, const std::function<void()>& compute,
+                       const std::function<void()>& commit)>
         computeThenCommit;
 };
 
@@ -127,10 +131,11 @@ private:
     // A new array of `size` elements replaces dataValues, the values kept in front.
     void growDataTo(int size);
     void appendDataRows(int first, int added);
-    const char* refusalOf(const Command& command);
+    const char* refusalOf(const Command& command, int precision);
     void runComputed(const Command& command);
     void refuse(const char* message);
     // Runs a computation through the view, or at once when it has no say.
-    void computeThenCommit(const char* what, const std::function<void()>& compute, const std::function<void()>& commit);
+    void computeThenCommit(const char* what, WorkContext& context, const std::function<void()>& compute,
+                           const std::function<void()>& commit);
     void saveNumbers(const char* path, int first, int saved);
 };

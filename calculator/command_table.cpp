@@ -15,23 +15,13 @@ const BigNumber& second(Operands operands) { return operands.values[0]; }
 const BigNumber& top(Operands operands) { return operands.values[operands.count - 1]; }
 
 // pi and e arrive as text, which is parsed off the main thread too.
-BigNumber parsed(char* (*compute)())
+BigNumber parsed(char* (*compute)(int places), int places)
 {
-    const std::unique_ptr<char[]> text(compute());
+    const std::unique_ptr<char[]> text(compute(places));
     return BigNumber(text.get());
 }
 
-// The engine reads exponents, orders and factorial arguments as machine ints; they are
-// handed over as the int of their value, so an untrimmed form cannot convert to
-// anything else.
-BigNumber powerOf(Operands operands)
-{
-    BigNumber result(second(operands));
-    result.power(BigNumber(wholeValue(top(operands))));
-    return result;
-}
-
-const char* refuseGeneratedValue(Operands, long long room) { return refuseGenerated(room); }
+const char* refuseGeneratedValue(Operands o, long long room) { return refuseGenerated(o.precision, room); }
 
 }  // namespace
 
@@ -47,33 +37,36 @@ const Command kCommands[] = {
      [](Operands o, long long room) { return refuseProduct(second(o), top(o), room); },
      [](Operands o) { return second(o).times(top(o)); }, true, nullptr},
     {CommandId::Divide, "/", "/", CommandShape::Operator, 2, "the quotient x / y",
-     [](Operands o, long long room) { return refuseQuotient(second(o), top(o), room); },
-     [](Operands o) { return second(o).dividedBy(top(o)); }, true, nullptr},
+     [](Operands o, long long room) { return refuseQuotient(second(o), top(o), o.precision, room); },
+     [](Operands o) { return second(o).dividedBy(top(o), o.precision); }, true, nullptr},
+    // The engine reads exponents, orders and factorial arguments as machine ints; they
+    // are handed over as the int of their value, so an untrimmed form cannot convert to
+    // anything else.
     {CommandId::Power, "x^y", "^", CommandShape::Operator, 2, "the power x^y",
-     [](Operands o, long long room) { return refusePower(second(o), top(o), room); },
-     powerOf, true, nullptr},
+     [](Operands o, long long room) { return refusePower(second(o), top(o), o.precision, room); },
+     [](Operands o) { return second(o).integerPower(wholeValue(top(o)), o.precision); }, true, nullptr},
     {CommandId::Root, "x^(1/y)", "root", CommandShape::Operator, 2, "the root x^(1/y)",
-     [](Operands o, long long room) { return refuseRoot(second(o), top(o), room); },
-     [](Operands o) { return second(o).nthRoot(wholeValue(top(o))); }, true, nullptr},
+     [](Operands o, long long room) { return refuseRoot(second(o), top(o), o.precision, room); },
+     [](Operands o) { return second(o).nthRoot(wholeValue(top(o)), o.precision); }, true, nullptr},
     {CommandId::Square, "x^2", "sq", CommandShape::Operator, 1, "the square x^2",
      [](Operands o, long long room) { return refuseSquare(top(o), room); },
      [](Operands o) { return top(o).square(); }, true, nullptr},
     {CommandId::SquareRoot, "x^(1/2)", "sqrt", CommandShape::Operator, 1, "the square root x^(1/2)",
-     [](Operands o, long long room) { return refuseSquareRoot(top(o), room); },
-     [](Operands o) { return top(o).squareRoot(); }, true, nullptr},
+     [](Operands o, long long room) { return refuseSquareRoot(top(o), o.precision, room); },
+     [](Operands o) { return top(o).squareRoot(o.precision); }, true, nullptr},
     {CommandId::Factorial, "n!", "!", CommandShape::Operator, 1, "the factorial n!",
      [](Operands o, long long room) { return refuseFactorial(top(o), room); },
      [](Operands o) { return BigNumber(wholeValue(top(o))).factorial(); }, false, nullptr},
     {CommandId::Reciprocal, "1/n", "inv", CommandShape::Operator, 1, "the reciprocal 1/n",
-     [](Operands o, long long room) { return refuseReciprocal(top(o), room); },
-     [](Operands o) { return top(o).reciprocal(); }, true, nullptr},
+     [](Operands o, long long room) { return refuseReciprocal(top(o), o.precision, room); },
+     [](Operands o) { return top(o).reciprocal(o.precision); }, true, nullptr},
     {CommandId::Pi, "pi", "pi", CommandShape::Generator, 0, "pi", refuseGeneratedValue,
-     [](Operands) { return parsed(computePi); }, false, nullptr},
+     [](Operands o) { return parsed(computePi, o.precision); }, false, nullptr},
     {CommandId::E, "e", "e", CommandShape::Generator, 0, "e", refuseGeneratedValue,
-     [](Operands) { return parsed(computeE); }, false, nullptr},
+     [](Operands o) { return parsed(computeE, o.precision); }, false, nullptr},
     // Quick enough to need no progress window.
     {CommandId::Random, "Rand", "rand", CommandShape::Generator, 0, nullptr, refuseGeneratedValue,
-     [](Operands) { return randomNumber(); }, false, nullptr},
+     [](Operands o) { return randomNumber(o.precision); }, false, nullptr},
     // The average is the sum followed by a division that only adds places below it, so
     // the average's bound holds for the sum too. The results are shown as computed.
     {CommandId::Sum, "Sum", "sum", CommandShape::Statistic, 0, "the sum of the data",
@@ -84,8 +77,8 @@ const Command kCommands[] = {
      [](Operands o) { return average(o.values, o.count); }, false, nullptr},
     {CommandId::StandardDeviation, "stddev", "stddev", CommandShape::Statistic, 0,
      "the standard deviation of the data",
-     [](Operands o, long long room) { return refuseStandardDeviation(o.values, o.count, room); },
-     [](Operands o) { return standardDeviation(o.values, o.count); }, false, nullptr},
+     [](Operands o, long long room) { return refuseStandardDeviation(o.values, o.count, o.precision, room); },
+     [](Operands o) { return standardDeviation(o.values, o.count, o.precision); }, false, nullptr},
     {CommandId::Copy, "Copy", "dup", CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,
      &Calculator::copyArgument},
     {CommandId::Delete, "Delete", "drop", CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,

@@ -37,10 +37,12 @@ enum class CommandId : int {
 };
 
 // What a computed command reads: the operands it takes off the top of the stack
-// (second, then top), or the data list for a statistic, or nothing for a generator.
+// (second, then top), or the data list for a statistic, or nothing for a generator;
+// and the precision the command read from its setting when it started.
 struct Operands {
     const BigNumber* values;
     int count;
+    int precision;
 };
 
 // Where a computed command's operands come from and where its result goes.

@@ -5,6 +5,7 @@
 #include "calculator/calculator.h"
 #include "calculator/command_table.h"
 #include "calculator/held_operands.h"
+#include "number/settings.h"
 
 namespace {
 
@@ -39,14 +40,14 @@ void Calculator::run(const Command& command)
 
 // Why the command cannot run on what the stack and the data list hold now, or null.
 // The work must fit beside every digit they hold, its operands among them.
-const char* Calculator::refusalOf(const Command& command)
+const char* Calculator::refusalOf(const Command& command, int precision)
 {
     if (command.shape == CommandShape::Operator && count < command.taken)
         return "Not enough arguments";
     if (command.shape == CommandShape::Statistic && dataCount < kLeastValues)
         return "Not enough data";
     const OperandPlace place = placeOfOperands(command, *this);
-    const Operands operands{place.list ? *place.list + place.first : nullptr, place.count};
+    const Operands operands{place.list ? *place.list + place.first : nullptr, place.count, precision};
     return refusalMakingRoom([&](long long room) { return command.refusal(operands, room); });
 }
 
@@ -56,14 +57,17 @@ const char* Calculator::refusalOf(const Command& command)
 // and a finished one's result takes their place.
 void Calculator::runComputed(const Command& command)
 {
-    if (const char* refusal = refusalOf(command)) {
+    WorkContext context(effectivePrecision());
+    if (const char* refusal = refusalOf(command, context.precision)) {
         refuse(refusal);
         return;
     }
     HeldOperands held(placeOfOperands(command, *this));
     BigNumber result;
     const auto compute = [&] {
-        result = command.work(held.operands());
+        Operands operands = held.operands();
+        operands.precision = context.precision;
+        result = command.work(operands);
         if (command.cleansDigitRuns)
             result.roundDigitRuns(kDigitRunLimit);
     };
@@ -78,19 +82,20 @@ void Calculator::runComputed(const Command& command)
         }
     };
     if (command.what) {
-        computeThenCommit(command.what, compute, commit);
+        computeThenCommit(command.what, context, compute, commit);
     } else {
         compute();
         commit();
     }
 }
 
-void Calculator::computeThenCommit(const char* what, const std::function<void()>& compute,
+void Calculator::computeThenCommit(const char* what, WorkContext& context, const std::function<void()>& compute,
                                    const std::function<void()>& commit)
 {
     if (view.computeThenCommit) {
-        view.computeThenCommit(what, compute, commit);
+        view.computeThenCommit(what, context, compute, commit);
     } else {
+        const WorkScope scope(context);
         compute();
         commit();
     }

@@ -8,6 +8,7 @@
 #include "calculator/calculator.h"
 #include "calculator/held_operands.h"
 #include "calculator/number_file.h"
+#include "number/settings.h"
 
 // A file is pushed whole or not at all: every line is read and checked first. As for
 // every command, the undo history gives way to the numbers when they fit without it:
@@ -18,8 +19,9 @@ void Calculator::openStack(const char* path)
     const long long room = roomWithoutHistory();
     NumberFileContents contents;
     bool read = false;
+    WorkContext context(effectivePrecision());
     computeThenCommit(
-        "the stack from the file", [&] { contents = readNumberFile(file.c_str(), room); },
+        "the stack from the file", context, [&] { contents = readNumberFile(file.c_str(), room); },
         [&] {
             read = true;
             if (contents.outcome == NumberFileContents::Outcome::Read)
@@ -53,8 +55,9 @@ void Calculator::saveNumbers(const char* path, int first, int saved)
     HeldOperands held({&arguments, &count, first, saved});
     const char* refusal = nullptr;
     bool written = false;
+    WorkContext context(effectivePrecision());
     computeThenCommit(
-        saved == 1 ? "the number into the file" : "the stack into the file",
+        saved == 1 ? "the number into the file" : "the stack into the file", context,
         [&] {
             const Operands numbers = held.operands();
             refusal = writeNumberFile(file.c_str(), numbers.values, numbers.count);

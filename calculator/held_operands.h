@@ -26,7 +26,7 @@ public:
     HeldOperands(const HeldOperands&) = delete;
     HeldOperands& operator=(const HeldOperands&) = delete;
 
-    Operands operands() const { return {values.data(), static_cast<int>(values.size())}; }
+    Operands operands() const { return {values.data(), static_cast<int>(values.size()), 0}; }
     void giveBack();
 
 private:

@@ -10,6 +10,7 @@
 #include "calculator/file_services.h"
 #include "calculator/operand_checks.h"
 #include "fft/cancellation.h"
+#include "number/work_context.h"
 #include "number/result_size.h"
 
 const char kCannotOpenFile[] = "Cannot open the file";

@@ -77,24 +77,24 @@ const char* refuseProduct(const BigNumber& a, const BigNumber& b, long long room
     return refuseIfTooLarge(sizeOfProduct(a, b), room);
 }
 
-const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor, long long room)
+const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor, int precision, long long room)
 {
     if (isZero(divisor))
         return kDivisionByZero;
-    return refuseIfTooLarge(sizeOfQuotient(dividend, divisor), room);
+    return refuseIfTooLarge(sizeOfQuotient(dividend, divisor, precision), room);
 }
 
-const char* refusePower(const BigNumber& base, const BigNumber& exponent, long long room)
+const char* refusePower(const BigNumber& base, const BigNumber& exponent, int precision, long long room)
 {
     if (const char* refusal = refuseIntegerOperand(exponent))
         return refusal;
     int n = wholeValue(exponent);
     if (n < 0 && isZero(base))
         return kDivisionByZero;
-    return refuseIfTooLarge(sizeOfPower(base, n), room);
+    return refuseIfTooLarge(sizeOfPower(base, n, precision), room);
 }
 
-const char* refuseRoot(const BigNumber& x, const BigNumber& order, long long room)
+const char* refuseRoot(const BigNumber& x, const BigNumber& order, int precision, long long room)
 {
     if (const char* refusal = refuseIntegerOperand(order))
         return refusal;
@@ -103,7 +103,7 @@ const char* refuseRoot(const BigNumber& x, const BigNumber& order, long long roo
         return kDivisionByZero;
     if (n % 2 == 0 && isNegative(x))
         return kRootOfNegative;
-    return refuseIfTooLarge(sizeOfRoot(x, n), room);
+    return refuseIfTooLarge(sizeOfRoot(x, n, precision), room);
 }
 
 const char* refuseSquare(const BigNumber& x, long long room)
@@ -111,11 +111,11 @@ const char* refuseSquare(const BigNumber& x, long long room)
     return refuseIfTooLarge(sizeOfSquare(x), room);
 }
 
-const char* refuseSquareRoot(const BigNumber& x, long long room)
+const char* refuseSquareRoot(const BigNumber& x, int precision, long long room)
 {
     if (isNegative(x))
         return kRootOfNegative;
-    return refuseIfTooLarge(sizeOfRoot(x, 2), room);
+    return refuseIfTooLarge(sizeOfRoot(x, 2, precision), room);
 }
 
 const char* refuseFactorial(const BigNumber& n, long long room)
@@ -129,16 +129,16 @@ const char* refuseFactorial(const BigNumber& n, long long room)
     return refuseIfTooLarge(sizeOfFactorial(wholeValue(n)), room);
 }
 
-const char* refuseReciprocal(const BigNumber& x, long long room)
+const char* refuseReciprocal(const BigNumber& x, int precision, long long room)
 {
     if (isZero(x))
         return kDivisionByZero;
-    return refuseIfTooLarge(sizeOfReciprocal(x), room);
+    return refuseIfTooLarge(sizeOfReciprocal(x, precision), room);
 }
 
-const char* refuseGenerated(long long room)
+const char* refuseGenerated(int precision, long long room)
 {
-    return refuseIfTooLarge(sizeOfGenerated(), room);
+    return refuseIfTooLarge(sizeOfGenerated(precision), room);
 }
 
 const char* refuseAverage(const BigNumber* values, int count, long long room)
@@ -146,9 +146,9 @@ const char* refuseAverage(const BigNumber* values, int count, long long room)
     return refuseIfTooLarge(sizeOfAverage(values, count), room);
 }
 
-const char* refuseStandardDeviation(const BigNumber* values, int count, long long room)
+const char* refuseStandardDeviation(const BigNumber* values, int count, int precision, long long room)
 {
-    return refuseIfTooLarge(sizeOfStandardDeviation(values, count), room);
+    return refuseIfTooLarge(sizeOfStandardDeviation(values, count, precision), room);
 }
 
 const char* refuseHolding(long long digits, long long room)

@@ -9,21 +9,25 @@
 //
 // `room` is the number of digits the stack and the data list may still take
 // (kMaxHeldDigits when they hold nothing). The operands stay held while the work runs,
-// so the largest number it builds must fit in that room too.
+// so the largest number it builds must fit in that room too. The inexact operations
+// are checked at the precision the command read for its work.
 
 const char* refuseSum(const BigNumber& a, const BigNumber& b, long long room = kMaxHeldDigits);  // plus, minus
 const char* refuseProduct(const BigNumber& a, const BigNumber& b, long long room = kMaxHeldDigits);
-const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor, long long room = kMaxHeldDigits);
-const char* refusePower(const BigNumber& base, const BigNumber& exponent, long long room = kMaxHeldDigits);
-const char* refuseRoot(const BigNumber& x, const BigNumber& order, long long room = kMaxHeldDigits);
+const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor, int precision,
+                           long long room = kMaxHeldDigits);
+const char* refusePower(const BigNumber& base, const BigNumber& exponent, int precision,
+                        long long room = kMaxHeldDigits);
+const char* refuseRoot(const BigNumber& x, const BigNumber& order, int precision, long long room = kMaxHeldDigits);
 const char* refuseSquare(const BigNumber& x, long long room = kMaxHeldDigits);
-const char* refuseSquareRoot(const BigNumber& x, long long room = kMaxHeldDigits);
+const char* refuseSquareRoot(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
 const char* refuseFactorial(const BigNumber& n, long long room = kMaxHeldDigits);
-const char* refuseReciprocal(const BigNumber& x, long long room = kMaxHeldDigits);
-const char* refuseGenerated(long long room = kMaxHeldDigits);  // pi, e and Rand at the current precision
+const char* refuseReciprocal(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+const char* refuseGenerated(int precision, long long room = kMaxHeldDigits);  // pi, e and Rand
 // The statistics of the Data window's values.
 const char* refuseAverage(const BigNumber* values, int count, long long room = kMaxHeldDigits);
-const char* refuseStandardDeviation(const BigNumber* values, int count, long long room = kMaxHeldDigits);
+const char* refuseStandardDeviation(const BigNumber* values, int count, int precision,
+                                    long long room = kMaxHeldDigits);
 // A copy or a typed number of `digits` digits joining the stack or the data list.
 const char* refuseHolding(long long digits, long long room);
 

@@ -1,10 +1,9 @@
 #include "fft/cancellation.h"
 
-std::atomic<bool> g_cancelRequested{false};
-WorkProgress g_workProgress;
+namespace {
 
-void resetWorkState()
-{
-    g_cancelRequested.store(false);
-    reportProgress(0, 0);
-}
+const CancelCheck neverCancelled;
+
+}  // namespace
+
+thread_local const CancelCheck* t_installedCancelCheck = &neverCancelled;

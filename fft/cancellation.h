@@ -2,37 +2,51 @@
 
 #include <atomic>
 
-// A long command computes on a thread of its own while the windows stay live, and the
-// user may cancel it. The engine's long loops call throwIfCancelled() once a step; when
-// a cancel has been asked for, it unwinds the whole computation with WorkCancelled.
-// Every operation builds its result as a new value from operands it does not change,
-// so the unwinding drops only the computation's own numbers.
+// A long computation runs on a thread of its own, and whoever started it may cancel
+// it. The engine's long loops call throwIfCancelled() once a step; when a cancel has
+// been asked for, it unwinds the whole computation with WorkCancelled. Every
+// operation builds its result as a new value from operands it does not change, so
+// the unwinding drops only the computation's own numbers.
 struct WorkCancelled {};
 
-// Set by the thread that shows the windows, read by the one that computes.
-extern std::atomic<bool> g_cancelRequested;
+// The cancel of one computation: asked for from any thread, looked at by the thread
+// that computes.
+class CancelCheck {
+public:
+    void requestCancel() noexcept { requested.store(true, std::memory_order_relaxed); }
 
-// One relaxed load: cheap enough for the inner levels of a transform.
+    // One relaxed load: cheap enough for the inner levels of a transform.
+    void throwIfCancelled() const
+    {
+        if (requested.load(std::memory_order_relaxed))
+            throw WorkCancelled();
+    }
+
+private:
+    std::atomic<bool> requested{false};
+};
+
+// The check the engine's loops look at on this thread: the one a CancelScope has
+// installed, else one that is never cancelled.
+extern thread_local const CancelCheck* t_installedCancelCheck;
+
 inline void throwIfCancelled()
 {
-    if (g_cancelRequested.load(std::memory_order_relaxed))
-        throw WorkCancelled();
+    t_installedCancelCheck->throwIfCancelled();
 }
 
-// Steps of the work under way, for the progress bar: a loop whose number of steps is
-// known beforehand reports how many it has done; total 0 means unknown.
-struct WorkProgress {
-    std::atomic<long long> done{0};
-    std::atomic<long long> total{0};
+// Installs a check on this thread for the scope's life, and the one before it again
+// at its end.
+class CancelScope {
+public:
+    explicit CancelScope(const CancelCheck& check) : previous(t_installedCancelCheck)
+    {
+        t_installedCancelCheck = &check;
+    }
+    ~CancelScope() { t_installedCancelCheck = previous; }
+    CancelScope(const CancelScope&) = delete;
+    CancelScope& operator=(const CancelScope&) = delete;
+
+private:
+    const CancelCheck* previous;
 };
-extern WorkProgress g_workProgress;
-
-// The outermost loop of a computation reports its steps; loops inside it do not.
-inline void reportProgress(long long done, long long total)
-{
-    g_workProgress.done.store(done, std::memory_order_relaxed);
-    g_workProgress.total.store(total, std::memory_order_relaxed);
-}
-
-// Before a computation starts: no cancel asked for, no steps known.
-void resetWorkState();

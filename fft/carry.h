@@ -21,3 +21,14 @@ void carryInBase(SumAt sum, int count)
         digit = static_cast<double>(rest);
     }
 }
+
+// Decimal digits of an integer's magnitude: 1 for 0. Counted without negating, so
+// the most negative value is counted too.
+constexpr int decimalDigits(long long value)
+{
+    int digits = 1;
+    for (long long rest = value; rest >= 10 || rest <= -10; rest /= 10) {
+        ++digits;
+    }
+    return digits;
+}

@@ -60,15 +60,6 @@ Complex times(Complex a, Complex b)
     return Complex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 
-int decimalDigits(int value)
-{
-    int digits = 1;
-    for (; value >= 10; value /= 10) {
-        ++digits;
-    }
-    return digits;
-}
-
 }  // namespace
 
 int digitsPerCoefficient(long long count)

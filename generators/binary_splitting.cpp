@@ -56,6 +56,16 @@ SplitSums leafSums(const SplitSeries& series, int first, int end)
     return SplitSums{p.toBigNumber(pNegative), q.toBigNumber(false), t.magnitude.toBigNumber(t.negative)};
 }
 
+// a x b, with b's digits freed as soon as the product is made: at a million places
+// a fresh array costs about as much in first-touch page faults as the product
+// that fills it, and a freed one is the next array's memory.
+BigNumber timesReleasing(const BigNumber& a, BigNumber&& b)
+{
+    BigNumber product = a.times(b);
+    const BigNumber released(std::move(b));
+    return product;
+}
+
 // P (when wanted), Q and T of [first, end). The right half of a range whose
 // P nobody wants needs none either: P1 of the left half is the only P a join reads.
 SplitSums rangeSums(const SplitSeries& series, int first, int end, bool wantP)
@@ -66,15 +76,14 @@ SplitSums rangeSums(const SplitSeries& series, int first, int end, bool wantP)
     const int middle = first + (end - first) / 2;
     SplitSums left = rangeSums(series, first, middle, true);
     SplitSums right = rangeSums(series, middle, end, wantP);
-    // Each operand of times goes in on its last use, moved, so that only
-    // P1 is copied, and only where P is formed.
+    // Each operand goes on its last use, so that its array is the next one's memory.
     const bool formP = series.hasNumerators && wantP;
-    const BigNumber leftTerms = right.q.times(std::move(left.t));  // T1 Q2
-    const BigNumber rightTerms = series.hasNumerators  // P1 T2
-                                     ? right.t.times(formP ? BigNumber(left.p) : std::move(left.p))
-                                     : std::move(right.t);
-    BigNumber q = left.q.times(std::move(right.q));
-    BigNumber p = formP ? right.p.times(std::move(left.p)) : BigNumber(1);
+    const BigNumber leftTerms = timesReleasing(right.q, std::move(left.t));  // T1 Q2
+    const BigNumber rightTerms = !series.hasNumerators ? std::move(right.t)   // P1 T2
+                                 : formP               ? right.t.times(left.p)
+                                                       : timesReleasing(right.t, std::move(left.p));
+    BigNumber q = timesReleasing(left.q, std::move(right.q));
+    BigNumber p = formP ? timesReleasing(right.p, std::move(left.p)) : BigNumber(1);
     return SplitSums{std::move(p), std::move(q), exactSum(leftTerms, rightTerms)};
 }
 

@@ -4,7 +4,6 @@
 
 #include "generators/e_splitting.h"
 #include "generators/generators.h"
-#include "number/settings.h"
 
 namespace {
 
@@ -43,9 +42,8 @@ long long eErrorBound()
 
 const SeriesConstant kESeries = {eSum, eErrorBound};
 
-char* computeE()
+char* computeE(int places)
 {
-    const int places = effectivePrecision();
     const SeriesConstant& method = places < kESplittingPlaces ? kESeries : kESplitting;
     return constantDecimals(method, places, kGuardLimbs);
 }

@@ -2,12 +2,13 @@
 
 #include "number/big_number.h"
 
-// pi and e to g_precision decimal places: "3." or "2." followed by exactly
-// g_precision true decimals, cut (a negative g_precision acts as 0).
+// pi and e to `places` decimal places (0 or more): "3." or "2." followed by
+// exactly that many true decimals, cut.
 // The caller owns the returned buffer and releases it with delete[].
-char* computePi();
-char* computeE();
+char* computePi(int places);
+char* computeE(int places);
 
-// An integer of g_precision pseudo-random digits, trimmed. The generator is
-// seeded once per run with the time in seconds; later calls continue it.
-BigNumber randomNumber();
+// An integer of `digitCount` pseudo-random digits (0 or more; 0 gives 0),
+// trimmed. The generator is seeded once per run with the time in seconds;
+// later calls continue it.
+BigNumber randomNumber(int digitCount);

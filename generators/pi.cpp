@@ -3,7 +3,6 @@
 #include "generators/arctangent.h"
 #include "generators/generators.h"
 #include "generators/pi_chudnovsky.h"
-#include "number/settings.h"
 
 namespace {
 
@@ -25,9 +24,8 @@ long long piErrorBound()
 
 const SeriesConstant kPiSeries = {piSum, piErrorBound};
 
-char* computePi()
+char* computePi(int places)
 {
-    const int places = effectivePrecision();
     const SeriesConstant& method = places < kPiSplittingPlaces ? kPiSeries : kPiChudnovsky;
     return constantDecimals(method, places, kGuardLimbs);
 }

@@ -2,7 +2,6 @@
 #include <ctime>
 
 #include "generators/generators.h"
-#include "number/settings.h"
 
 namespace {
 
@@ -22,10 +21,9 @@ void seedOncePerRun()
 // The digits are drawn most significant first; trimming drops the leading
 // zeros (lowering the exponent) and the trailing ones (implied by it), and
 // turns no digits at all (a precision of 0) into zero.
-BigNumber randomNumber()
+BigNumber randomNumber(int digitCount)
 {
     seedOncePerRun();
-    int digitCount = effectivePrecision();
     BigNumber number = BigNumber::ofLength(digitCount, digitCount - 1);
     for (int i = 0; i < digitCount; ++i) {
         number.digits[i] = std::rand() % 10;

@@ -7,12 +7,6 @@
 
 namespace {
 
-// Power of ten of a number's last digit.
-long long lastPower(const BigNumber& x)
-{
-    return static_cast<long long>(x.exponent) - x.length + 1;
-}
-
 // Digits from w's first place (w.exponent >= o.exponent) down to the lower of
 // the two last places: the span both operands share once aligned.
 int alignedSpan(const BigNumber& w, const BigNumber& o)

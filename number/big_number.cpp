@@ -171,6 +171,21 @@ void trimInPlace(BigNumber& number)
     number.exponent -= kept.lead;
 }
 
+const BigNumber& trimmedForm(const BigNumber& number, bool magnitude, BigNumber& store)
+{
+    const bool zero = number.length == 1 && number.digits[0] == 0.0 && number.exponent == 0 && number.negative == 0;
+    const bool trimmed = zero || (number.digits[0] != 0.0 && number.digits[number.length - 1] != 0.0);
+    if (trimmed && !(magnitude && number.negative)) {
+        return number;
+    }
+    store = number;
+    store.trim();
+    if (magnitude) {
+        store.negative = 0;
+    }
+    return store;
+}
+
 namespace {
 
 // Leading zero digits a cut drops: all but the last of a zero.

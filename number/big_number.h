@@ -7,10 +7,12 @@
 // Operations come in two forms: in place on the left operand (add, subtract,
 // multiply, divide, divideByInt, multiplyByInt, power), and returning a new
 // value while the operands stay as they are (plus, minus, times, square, ...).
-// A right operand is taken by value, or as a constant reference where the
-// operation only reads it (sums and differences, which write their result
-// once and never need a copy). Nothing here reports an error:
-// the commands check sizes first (see result_size.h).
+// Every operand that an operation only reads is taken as a constant reference,
+// so no caller copies a number to hand it over; the operand may be the receiver
+// itself (x.multiply(x), a.add(a)). Results come back as values of their own,
+// and the operations return nothing to tell of an error: the commands check
+// sizes first (see result_size.h), and a cancel (WorkCancelled) or a failed
+// allocation (std::bad_alloc) unwinds through them, leaving the operands as they were.
 // Digits of an operand that a product takes in by one multiplyByInt pass: nine
 // digits stay below 10^9, inside the multiplier range of multiplyByInt.
 constexpr int kShortOperandDigits = 9;  // digits
@@ -63,27 +65,28 @@ public:
     // pass for one of at most kShortOperandDigits digits (the Newton passes multiply
     // by 2, 0.5 or 7, powers of a short base multiply it in at every one bit), digit
     // by digit below a measured crossover, else the transform (multiplication.cpp).
-    BigNumber times(BigNumber other) const;
-    BigNumber& multiply(BigNumber other);
+    BigNumber times(const BigNumber& other) const;
+    BigNumber& multiply(const BigNumber& other);
     BigNumber square() const;
     BigNumber& multiplyByInt(int factor);
 
-    // Quotients, to g_precision.
-    BigNumber reciprocal() const;
-    BigNumber dividedBy(BigNumber other) const;
-    BigNumber& divide(BigNumber other);
+    // Quotients, to `precision` digits (0 or more), which the command read once from
+    // its setting.
+    BigNumber reciprocal(int precision) const;
+    BigNumber dividedBy(const BigNumber& other, int precision) const;
+    BigNumber& divide(const BigNumber& other, int precision);
     BigNumber dividedByInt(int divisor) const;
     BigNumber& divideByInt(int divisor);
     void subtractFromOne();
 
-    // Powers and factorial.
-    BigNumber& power(BigNumber exponentValue);
-    BigNumber integerPower(int n) const;
+    // Powers and factorial; a negative power is a reciprocal, to `precision` digits.
+    BigNumber& power(const BigNumber& exponentValue, int precision);
+    BigNumber integerPower(int n, int precision) const;
     BigNumber factorial() const;
 
-    // Roots, to g_precision.
-    BigNumber squareRoot() const;
-    BigNumber nthRoot(int n) const;
+    // Roots, to `precision` digits.
+    BigNumber squareRoot(int precision) const;
+    BigNumber nthRoot(int n, int precision) const;
 
 private:
     BigNumber(double* ownedDigits, int length, int exponent);
@@ -106,6 +109,11 @@ void trimInPlace(BigNumber& number);
 // the single digit 1 one power of ten higher (0.99..9 -> 1).
 void roundUpAt(BigNumber& number, int at);
 
+// The number in trimmed form, and by its magnitude where `magnitude` is set, without
+// a copy when it has that form already (as every number on the stack has): the
+// number itself, else the form made in `store`.
+const BigNumber& trimmedForm(const BigNumber& number, bool magnitude, BigNumber& store);
+
 // Whether a trimmed number is zero: trim leaves zero as the one digit 0.
 inline bool isZeroForm(const BigNumber& trimmed)
 {
@@ -120,6 +128,19 @@ inline int leadingZeroDigits(const BigNumber& number)
     while (lead < number.length && number.digits[lead] == 0.0)
         ++lead;
     return lead;
+}
+
+// Power of ten of a number's last digit.
+inline long long lastPower(const BigNumber& number)
+{
+    return static_cast<long long>(number.exponent) - number.length + 1;
+}
+
+// The digit of a number at the power of ten `power`; 0 beyond its digits.
+inline double digitAtPower(const BigNumber& number, long long power)
+{
+    const long long index = number.exponent - power;
+    return index >= 0 && index < number.length ? number.digits[index] : 0.0;
 }
 
 // Power of ten of a number's first nonzero digit, whatever its form; 0 for zero.
@@ -151,7 +172,7 @@ BigNumber rangeProduct(int a, int b);
 // Statistics of the Data window's values.
 BigNumber sum(const BigNumber* values, int count);
 BigNumber average(const BigNumber* values, int count);
-BigNumber standardDeviation(const BigNumber* values, int count);
+BigNumber standardDeviation(const BigNumber* values, int count, int precision);
 
 // Built at start-up before g_fft, in that order (engine_globals.h).
 extern const BigNumber g_zero;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "fft/carry.h"
 #include "number/cut_power.h"
 #include "number/division_by_int.h"
 #include "number/newton_start.h"
-#include "number/result_size.h"
 
 namespace {
 
@@ -29,13 +29,15 @@ constexpr long long kCertificateGuard = 16;  // digits
 // 1 - m*y^k with y^k cut to `kept` digits and m to as many.
 BigNumber cutResidual(const BigNumber& m, unsigned int k, const BigNumber& y, long long kept)
 {
-    return residualFromPower(leadingDigits(m, kept), y, k, kept);
+    BigNumber cutM;
+    return residualFromPower(cutIfLonger(m, kept, cutM), y, k, kept);
 }
 
 // y*r/k to `digits` significant digits and a few more: r and y cut to them.
 BigNumber correctionOf(const BigNumber& y, const BigNumber& r, unsigned int k, long long digits)
 {
-    BigNumber product = leadingDigits(y, digits + kPassGuard).times(leadingDigits(r, digits));
+    BigNumber cutY, cutR;
+    BigNumber product = cutIfLonger(y, digits + kPassGuard, cutY).times(cutIfLonger(r, digits, cutR));
     if (k == 2u) {
         product.multiply(BigNumber(".5"));
     } else if (k > 2u) {
@@ -55,7 +57,7 @@ BigNumber refined(const BigNumber& m, unsigned int k, const BigNumber& y, long l
         return y;
     }
     const BigNumber correction = correctionOf(y, r, k, residualDigits);
-    return leadingDigits(y.plus(correction), p + kPassGuard);
+    return cutToDigits(y.plus(correction), static_cast<int>(p + kPassGuard));
 }
 
 bool isBelowPowerOfTen(const BigNumber& r, long long digits)
@@ -104,9 +106,8 @@ bool closeInverseRoot(const BigNumber& x, unsigned int k, long long digits, BigN
     if (k == 0u || k > static_cast<unsigned int>(kLargestDivisor)) {
         return false;
     }
-    BigNumber m(x);
-    m.trim();
-    m.negative = 0;
+    BigNumber store;
+    const BigNumber& m = trimmedForm(x, true, store);
     if (!coarseStart(m, k, y)) {
         return false;
     }

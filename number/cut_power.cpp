@@ -2,6 +2,8 @@
 
 #include "fft/cancellation.h"
 
+#include <utility>
+
 namespace {
 
 unsigned int highestBit(unsigned int n)
@@ -15,20 +17,22 @@ unsigned int highestBit(unsigned int n)
 
 }  // namespace
 
-BigNumber leadingDigits(const BigNumber& number, long long count)
+const BigNumber& cutIfLonger(const BigNumber& number, long long count, BigNumber& cut)
 {
     if (count == kAllDigits || number.length - leadingZeroDigits(number) <= count) {
         return number;
     }
-    return cutToDigits(number, static_cast<int>(count));
+    cut = cutToDigits(number, static_cast<int>(count));
+    return cut;
 }
 
 namespace {
 
+// The number's own array cut, where it holds more than `count` digits.
 void keepLeadingDigits(BigNumber& number, long long count)
 {
     if (count != kAllDigits && number.length > count) {
-        number.assign(leadingDigits(number, count));
+        number = cutToDigits(std::move(number), static_cast<int>(count));
     }
 }
 
@@ -59,10 +63,12 @@ BigNumber cutPowerOfFactor(const BigNumber& factor, unsigned int n, long long ke
 
 BigNumber cutPower(const BigNumber& base, unsigned int n, long long keptDigits)
 {
+    BigNumber cutBase;
+    const BigNumber& factor = cutIfLonger(base, keptDigits, cutBase);
     if (n == 1u) {
-        return leadingDigits(base, keptDigits);
+        return factor;
     }
-    return cutPowerOfFactor(leadingDigits(base, keptDigits), n, keptDigits);
+    return cutPowerOfFactor(factor, n, keptDigits);
 }
 
 BigNumber residualFromPower(const BigNumber& operand, const BigNumber& estimate, unsigned int order,

@@ -9,15 +9,15 @@
 // A digit count that cuts nothing: every step keeps all its digits.
 constexpr long long kAllDigits = 0;  // digits
 
-// The number cut toward zero to its first `count` significant digits
-// (count >= 1), trimmed: a copy of the digits kept only. A number with no
-// more than that many, or a count of kAllDigits, is copied as it stands.
-BigNumber leadingDigits(const BigNumber& number, long long count);
+// The number cut as cutToDigits cuts it to its first `count` significant
+// digits, without a copy where nothing is cut: the number itself when it has no
+// more than that many or count is kAllDigits, else its cut, made in `cut`.
+const BigNumber& cutIfLonger(const BigNumber& number, long long count, BigNumber& cut);
 
 // base^n for n >= 1, over the bits of n from the highest down: a square for
 // every bit below the highest, and a product with the base for every one
 // bit among them. Exact with kAllDigits, and then trimmed except for n = 1,
-// which gives the base as it stands.
+// which gives a copy of the base as it stands.
 //
 // With keptDigits >= 1 the base and every square and product longer than
 // keptDigits significant digits are cut toward zero to their first

@@ -14,11 +14,10 @@ BigNumber BigNumber::dividedByInt(int divisor) const
         return g_zero;
     }
     const long long magnitude = divisor < 0 ? -static_cast<long long>(divisor) : divisor;
-    BigNumber quotient(*this);
-    quotient.appendZeros(kQuotientExtraDigits);
+    BigNumber quotient = ofLength(length + kQuotientExtraDigits, exponent);
     long long remainder = 0;
     for (int i = 0; i < quotient.length; ++i) {
-        const long long current = static_cast<long long>(quotient.digits[i]) + remainder;
+        const long long current = (i < length ? static_cast<long long>(digits[i]) : 0) + remainder;
         const long long digit = current / magnitude;
         quotient.digits[i] = static_cast<double>(digit);
         remainder = (current - digit * magnitude) * 10;

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "fft/cancellation.h"
+#include "number/work_context.h"
 #include "number/big_number.h"
 #include "number/factor_tree.h"
 

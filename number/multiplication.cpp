@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 // Products pick their way by size, the shorter operand deciding:
 //   at most kShortOperandDigits digits: one multiplyByInt pass over the other;
@@ -49,7 +48,7 @@ bool isShort(const BigNumber& number)
 }
 
 // The integer that the digits spell, leading zeros and all: the number is
-// that integer times 10^lastDigitPower.
+// that integer times 10^lastPower.
 int digitsAsInt(const BigNumber& number)
 {
     int value = 0;
@@ -59,29 +58,41 @@ int digitsAsInt(const BigNumber& number)
     return value;
 }
 
-int lastDigitPower(const BigNumber& number)
+// |number| x |factor|, trimmed and never negative, without a transform: each
+// digit times the factor, then one carry pass. Every intermediate is an integer
+// below 9 x 2^31 plus a carry below 2^31, far below 2^53, so the doubles are
+// exact.
+BigNumber magnitudeTimesInt(const BigNumber& number, int factor)
 {
-    return number.exponent - number.length + 1;
+    throwIfCancelled();
+    const int count = number.length + kIntProductRoom;
+    BigNumber product = BigNumber::ofLength(count, number.exponent + kIntProductRoom);
+    double* d = product.digits;
+    const double f = std::fabs(static_cast<double>(factor));
+    std::fill(d, d + kIntProductRoom, 0.0);
+    for (int k = 0; k < number.length; ++k) {
+        d[kIntProductRoom + k] = f * number.digits[k];
+    }
+    carryInBase<10>([d, count](int m) -> double& { return d[count - 1 - m]; }, count);
+    product.trim();
+    return product;
 }
 
-// number becomes number x factor, for a short factor. multiplyByInt leaves
-// |number| x (the factor's digits) trimmed and not negative; the factor's power
-// of ten and the sign of the product follow. A zero product keeps the one zero
-// form, as the other ways leave it.
-void scaleByShort(BigNumber& number, const BigNumber& factor)
+// number x factor, for a short factor: |number| x (the factor's digits), then
+// the factor's power of ten and the sign of the product. A zero product keeps
+// the one zero form, as the other ways leave it.
+BigNumber productWithShort(const BigNumber& number, const BigNumber& factor)
 {
-    const int negative = (number.negative != 0) != (factor.negative != 0) ? 1 : 0;
     const int multiplier = digitsAsInt(factor);
     if (multiplier == 0) {
-        number.assign(g_zero);
-        return;
+        return g_zero;
     }
-    number.multiplyByInt(multiplier);
-    if (isZeroForm(number)) {
-        return;
+    BigNumber product = magnitudeTimesInt(number, multiplier);
+    if (!isZeroForm(product)) {
+        product.exponent += static_cast<int>(lastPower(factor));
+        product.negative = (number.negative != 0) != (factor.negative != 0) ? 1 : 0;
     }
-    number.exponent += lastDigitPower(factor);
-    number.negative = negative;
+    return product;
 }
 
 // a x b for operands of at least kShortOperandDigits + 1 digits: digit by digit
@@ -98,30 +109,23 @@ BigNumber productOfLong(const BigNumber& a, const BigNumber& b)
 
 }  // namespace
 
-// Exact: every digit of the product stays; at most length + other.length. A short
-// receiver scales the operand, which is already this product's own copy.
-BigNumber BigNumber::times(BigNumber other) const
+// Exact: every digit of the product stays; at most length + other.length.
+BigNumber BigNumber::times(const BigNumber& other) const
 {
     if (isShort(*this)) {
-        scaleByShort(other, *this);
-        return other;
+        return productWithShort(other, *this);
     }
     if (isShort(other)) {
-        BigNumber product(*this);
-        scaleByShort(product, other);
-        return product;
+        return productWithShort(*this, other);
     }
     return productOfLong(*this, other);
 }
 
-// A short operand scales this number in place, without a copy of it.
-BigNumber& BigNumber::multiply(BigNumber other)
+// The product is made whole before it replaces this number, so other may be
+// this number itself.
+BigNumber& BigNumber::multiply(const BigNumber& other)
 {
-    if (isShort(other)) {
-        scaleByShort(*this, other);
-    } else {
-        assign(times(std::move(other)));
-    }
+    assign(times(other));
     return *this;
 }
 
@@ -134,23 +138,8 @@ BigNumber BigNumber::square() const
     return productFromDigits(product, productLength, 2 * length, 2 * exponent, false);
 }
 
-// This number's magnitude times |factor|, without a transform: each digit
-// times the factor, then one carry pass. Every intermediate is an integer
-// below 9 x 2^31 plus a carry below 2^31, far below 2^53, so the doubles are
-// exact. The result is never negative.
 BigNumber& BigNumber::multiplyByInt(int factor)
 {
-    throwIfCancelled();
-    const int count = length + kIntProductRoom;
-    BigNumber product = ofLength(count, exponent + kIntProductRoom);
-    double* d = product.digits;
-    const double f = std::fabs(static_cast<double>(factor));
-    std::fill(d, d + kIntProductRoom, 0.0);
-    for (int k = 0; k < length; ++k) {
-        d[kIntProductRoom + k] = f * digits[k];
-    }
-    carryInBase<10>([d, count](int m) -> double& { return d[count - 1 - m]; }, count);
-    product.trim();
-    assign(std::move(product));
+    assign(magnitudeTimesInt(*this, factor));
     return *this;
 }

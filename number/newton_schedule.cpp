@@ -9,13 +9,6 @@ long long magnitude(int value)
     return value < 0 ? -static_cast<long long>(value) : value;
 }
 
-// The digit of a trimmed number at the given power of ten; 0 beyond its digits.
-double digitAtPower(const BigNumber& number, long long power)
-{
-    const long long index = number.exponent - power;
-    return index >= 0 && index < number.length ? number.digits[index] : 0.0;
-}
-
 }  // namespace
 
 NewtonSchedule::NewtonSchedule(const BigNumber& trimmedOperand, long long precision, long long residualGuardDigits)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "fft/cancellation.h"
 #include "number/big_number.h"
+#include "number/work_context.h"
 
 // The precision schedule of the Newton iterations for 1/a and x^(-1/k), in
 // one place so that the reciprocal and the roots cannot drift apart.
 //
 // For a trimmed, nonzero operand a of n digits and exponent e, and a
-// precision g (effectivePrecision() unless a caller needs more), the target
+// precision g (the command's, unless a caller needs more), the target
 // is P = g + n + |e| + 1 digits (P >= 2).
 // Every pass forms the residual r = 1 - a*X^k of its estimate X (k = 1 for
 // the reciprocal, the order for the roots), and the iteration stops as soon as
@@ -121,9 +121,9 @@ struct NewtonResult {
 
 NewtonResult reciprocalIteration(const BigNumber& a, long long precision,
                                  long long residualGuardDigits = NewtonSchedule::kResidualGuardDigits);
-NewtonResult rootIteration(const BigNumber& x, int order,  // 2 = squareRoot
+NewtonResult rootIteration(const BigNumber& x, int order, long long precision,  // order 2 = squareRoot
                            long long residualGuardDigits = NewtonSchedule::kResidualGuardDigits);
 
 // The precision at which an n-th root makes its step factor 1/k, for an
-// iteration of target P (newton_step.cpp).
-long long stepFactorPrecision(long long targetDigits);
+// iteration of target P at the precision g (newton_step.cpp).
+long long stepFactorPrecision(long long targetDigits, long long precision);

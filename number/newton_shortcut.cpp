@@ -90,11 +90,6 @@ constexpr double kLogTolerance = 1e-4;
 std::atomic<long long> decidedCount{0};
 std::atomic<long long> fallbackCount{0};
 
-double digitAt(const BigNumber& number, long long index)
-{
-    return index < number.length ? number.digits[index] : 0.0;
-}
-
 // log10 |number| for a nonzero number, from its first digits.
 double log10Magnitude(const BigNumber& number)
 {
@@ -124,7 +119,7 @@ bool isAtPowerOfTen(const BigNumber& a, long long kept)
     bool allNines = true;
     bool oneAndZeros = a.digits[0] == 1.0;
     for (long long i = 0; i < kept && (allNines || oneAndZeros); ++i) {
-        const double digit = digitAt(a, i);
+        const double digit = digitAtPower(a, a.exponent - i);
         allNines = allNines && digit == 9.0;
         oneAndZeros = oneAndZeros && (i == 0 || digit == 0.0);
     }
@@ -167,10 +162,10 @@ ResidualBounds nextPass(ResidualBounds bounds, unsigned int k, double gammaBound
     return {lower, upper};
 }
 
-// log10 of a bound on |r| of the residual the schedule stops on (point 5);
-// -P where it cannot be narrowed.
+// log10 of a bound on |r| of the residual the schedule stops on (point 5), for
+// the schedule's target P at the precision g; -P where it cannot be narrowed.
 double stoppingResidualBound(const BigNumber& x, unsigned int k, bool isSquareRoot, long long target,
-                             const BigNumber& approximation, long long digits)
+                             long long precision, const BigNumber& approximation, long long digits)
 {
     const double belowTarget = -static_cast<double>(target);
     if (k > kLargestFollowedOrder) {
@@ -196,7 +191,7 @@ double stoppingResidualBound(const BigNumber& x, unsigned int k, bool isSquareRo
     }
     const double margin = std::log10(1.0 + 4.0 * k * relativeError);
     ResidualBounds bounds{std::log10(std::fabs(first)) - margin, std::log10(std::fabs(first)) + margin};
-    const double gammaBound = k <= 2u ? -HUGE_VAL : -static_cast<double>(stepFactorPrecision(target));
+    const double gammaBound = k <= 2u ? -HUGE_VAL : -static_cast<double>(stepFactorPrecision(target, precision));
     const double noise = -static_cast<double>(target + 5);
     while (bounds.upper >= belowTarget) {
         if (bounds.lower < belowTarget) {
@@ -218,7 +213,7 @@ bool roundsAlike(const BigNumber& a, unsigned int k, long long target, long long
     double tail = 0.0;
     double unit = 0.1;
     for (long long i = kept; i < kept + kTailDigits; ++i) {
-        tail += digitAt(a, i) * unit;
+        tail += digitAtPower(a, a.exponent - i) * unit;
         unit /= 10.0;
     }
     const double relative = std::pow(10.0, static_cast<double>(target - 2) + stoppingBound) / k +
@@ -238,7 +233,8 @@ bool decide(const BigNumber& x, unsigned int k, bool isSquareRoot, long long pre
     if (!closeInverseRoot(x, k, digits, approximation)) {
         return false;
     }
-    const double stoppingBound = stoppingResidualBound(x, k, isSquareRoot, schedule.targetDigits(), approximation, digits);
+    const double stoppingBound =
+        stoppingResidualBound(x, k, isSquareRoot, schedule.targetDigits(), precision, approximation, digits);
     if (!roundsAlike(approximation, k, schedule.targetDigits(), digits, stoppingBound)) {
         return false;
     }

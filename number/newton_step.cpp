@@ -2,17 +2,16 @@
 
 #include "number/division_by_int.h"
 #include "number/newton_schedule.h"
-#include "number/settings.h"
 #include "number/unit_steps.h"
 
 namespace {
 
-BigNumber factorFor(int k, bool isSquareRoot, long long targetDigits)
+BigNumber factorFor(int k, bool isSquareRoot, long long targetDigits, long long precision)
 {
     if (isSquareRoot) {
         return BigNumber(".5");
     }
-    return reciprocalIteration(BigNumber(k), stepFactorPrecision(targetDigits)).value;
+    return reciprocalIteration(BigNumber(k), stepFactorPrecision(targetDigits, precision)).value;
 }
 
 }  // namespace
@@ -20,17 +19,16 @@ BigNumber factorFor(int k, bool isSquareRoot, long long targetDigits)
 // An inexact c turns part of the convergence linear, gaining only about as
 // many digits a pass as c has; so c carries at least half the target's
 // digits, enough for the quadratic passes to reach the target. Up to a target
-// of twice g_precision that is c = 1/k at g_precision itself.
-long long stepFactorPrecision(long long targetDigits)
+// of twice the precision g that is c = 1/k at g itself.
+long long stepFactorPrecision(long long targetDigits, long long precision)
 {
     const long long half = (targetDigits + 1) / 2;
-    const long long precision = effectivePrecision();
     return precision > half ? precision : half;
 }
 
-NewtonStep::NewtonStep(int k, bool isSquareRoot, long long targetDigits)
+NewtonStep::NewtonStep(int k, bool isSquareRoot, long long targetDigits, long long precision)
     : order(k),
-      c(factorFor(k, isSquareRoot, targetDigits)),
+      c(factorFor(k, isSquareRoot, targetDigits, precision)),
       excess(c.times(BigNumber(k)).minus(g_one)),
       dividesByOrder(c.length > kShortOperandDigits && k <= kLargestDivisor && excess.length <= kShortOperandDigits)
 {

@@ -7,7 +7,7 @@
 //
 // For the square root c = 0.5, and for orders whose 1/k has at most nine
 // digits c is short, and c*r one linear pass. For the other orders c is 1/k
-// to stepFactorPrecision(P) digits, c = N/10^m, and since c lies within a
+// to stepFactorPrecision(P, g) digits, c = N/10^m, and since c lies within a
 // few units of its last digit from 1/k, c*k = 1 + excess with excess = d/10^m
 // for a small integer d. Then
 //     c*r = (r + r*excess) / k
@@ -15,8 +15,8 @@
 // exact division by k, instead of a transform of c's length.
 class NewtonStep {
 public:
-    // For the order k >= 2 of an iteration of target P.
-    NewtonStep(int k, bool isSquareRoot, long long targetDigits);
+    // For the order k >= 2 of an iteration of target P at the precision g.
+    NewtonStep(int k, bool isSquareRoot, long long targetDigits, long long precision);
 
     // y + y*(c*r), exact, from the cut estimate y and the cut residual r.
     BigNumber next(const BigNumber& y, const BigNumber& r) const;

@@ -2,7 +2,6 @@
 #include "number/newton_schedule.h"
 #include "number/newton_shortcut.h"
 #include "number/newton_start.h"
-#include "number/settings.h"
 #include "number/unit_steps.h"
 
 // For a != 0 with n digits and exponent e, and P = g + n + |e| + 1 for the
@@ -17,8 +16,8 @@
 // 1/0 gives 0.
 NewtonResult reciprocalIteration(const BigNumber& receiver, long long precision, long long residualGuardDigits)
 {
-    BigNumber a(receiver);
-    a.trim();  // a sum may carry leading zeros; the start reads the first digits
+    BigNumber store;
+    const BigNumber& a = trimmedForm(receiver, false, store);  // the start reads the first digits
     if (isZeroForm(a)) {
         return {g_zero, 0, 0};
     }
@@ -30,25 +29,25 @@ NewtonResult reciprocalIteration(const BigNumber& receiver, long long precision,
 }
 
 // The schedule's digits, by the shortcut where it can show them.
-BigNumber BigNumber::reciprocal() const
+BigNumber BigNumber::reciprocal(int precision) const
 {
-    BigNumber a(*this);
-    a.trim();
+    BigNumber store;
+    const BigNumber& a = trimmedForm(*this, false, store);
     BigNumber estimate;
-    if (!isZeroForm(a) && scheduleEstimateByShortcut(a, 1u, false, effectivePrecision(), estimate)) {
+    if (!isZeroForm(a) && scheduleEstimateByShortcut(a, 1u, false, precision, estimate)) {
         return estimate;
     }
-    return reciprocalIteration(a, effectivePrecision()).value;
+    return reciprocalIteration(a, precision).value;
 }
 
 // Not cut: the product keeps every digit of this number and of the reciprocal.
-BigNumber BigNumber::dividedBy(BigNumber other) const
+BigNumber BigNumber::dividedBy(const BigNumber& other, int precision) const
 {
-    return times(other.reciprocal());
+    return times(other.reciprocal(precision));
 }
 
-BigNumber& BigNumber::divide(BigNumber other)
+BigNumber& BigNumber::divide(const BigNumber& other, int precision)
 {
-    assign(dividedBy(other));
+    assign(dividedBy(other, precision));
     return *this;
 }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "fft/carry.h"
 #include "number/division_by_int.h"
 #include "number/newton_schedule.h"
-#include "number/settings.h"
 
 namespace {
 
@@ -18,12 +18,6 @@ long long larger(long long a, long long b)
     return a > b ? a : b;
 }
 
-// Power of ten of a number's last digit.
-long long lastPower(const BigNumber& number)
-{
-    return static_cast<long long>(number.exponent) - number.length + 1;
-}
-
 // A product's exponent is the sum of its operands' leading powers plus 1, or
 // that sum once trim drops a leading zero. The leading zeros of an untrimmed
 // sum go with that trim, so its stored exponent may lie far above its value's.
@@ -33,15 +27,6 @@ ResultSize productSize(long long digits, long long leadingPowerSum)
 }
 
 }  // namespace
-
-long long decimalDigits(long long value)
-{
-    long long digits = 1;
-    for (long long rest = magnitude(value); rest >= 10; rest /= 10) {
-        ++digits;
-    }
-    return digits;
-}
 
 // The aligned operands span every power from the higher first digit down to
 // the lower last digit; a carry may add one digit in front. The trimmed
@@ -162,7 +147,7 @@ long long newtonTarget(const Shape& operand, long long precision)
 // 10^-(P+9), so X + X*(1 - a*X) spans at most 2P + 20 places; the residual of
 // the next pass, a*X, adds the operand's digits. The result has P - 1 digits,
 // or up to 2P + 20 when it came out exact, and its exponent is -e or -e - 1.
-Bound reciprocalBound(const Shape& a, long long precision = effectivePrecision())
+Bound reciprocalBound(const Shape& a, long long precision)
 {
     const long long estimate = cappedSum(2 * newtonTarget(a, precision), 2 * NewtonSchedule::kGuardDigits);
     return Bound{cappedSum(estimate, a.digits), estimate, a.exponent + 1};
@@ -175,7 +160,7 @@ Bound reciprocalBound(const Shape& a, long long precision = effectivePrecision()
 // 10^e its exponent lies within m |e| + ceil(m lg): powers of 1, of ten and of
 // 2 are bounded by what they hold, not by m times the base's digits.
 // A negative n adds the reciprocal of that power.
-Bound powerBound(const Shape& base, long long n)
+Bound powerBound(const Shape& base, long long n, long long precision)
 {
     if (n == 0) {
         return kSmallResult;
@@ -191,12 +176,12 @@ Bound powerBound(const Shape& base, long long n)
     if (n > 0) {
         return Bound{largest, power.digits, power.exponent};
     }
-    const Bound inverse = reciprocalBound(power);
+    const Bound inverse = reciprocalBound(power, precision);
     return Bound{larger(largest, inverse.largest), inverse.digits, inverse.exponent};
 }
 
 // The inverse-root estimate y keeps P + 10 digits and the residual reaches
-// down to 10^-(P+9). With c = 1/k made at stepFactorPrecision(P) (c = 0.5 for
+// down to 10^-(P+9). With c = 1/k made at stepFactorPrecision(P, g) (c = 0.5 for
 // the square root), the step y + y*(c*r) spans at most
 // 2P + 19 + (c's digits) - (c's exponent) places, and c's exponent is at
 // least -10 for any int order. Each pass forms y^k and x*y^k, with up to k
@@ -208,7 +193,7 @@ Bound powerBound(const Shape& base, long long n)
 // digits. Either way y has at most P - 1 + L digits.
 // Order 1 passes the operand on, while order -1 runs the iteration for k = 1
 // and takes that reciprocal like any other negative order.
-Bound rootBound(const Shape& x, long long order)
+Bound rootBound(const Shape& x, long long order, long long precision)
 {
     const long long k = magnitude(order);
     if (k == 0 || k > kLargestOrder) {
@@ -217,11 +202,11 @@ Bound rootBound(const Shape& x, long long order)
     if (order == 1) {
         return Bound{x.digits, x.digits, x.exponent};
     }
-    const long long target = newtonTarget(x, effectivePrecision());
+    const long long target = newtonTarget(x, precision);
     Bound factor{1, 1, 1};  // c = 0.5 for the square root
     if (order != 2) {
         const long long orderDigits = decimalDigits(k);
-        factor = reciprocalBound(Shape{orderDigits, orderDigits - 1}, stepFactorPrecision(target));
+        factor = reciprocalBound(Shape{orderDigits, orderDigits - 1}, stepFactorPrecision(target, precision));
     }
     const long long estimate = cappedSum(2 * target, 2 * NewtonSchedule::kGuardDigits + 9 + factor.digits);
     const long long residual = cappedSum(cappedSum(cappedProduct(k, estimate), x.digits), k);
@@ -231,7 +216,7 @@ Bound rootBound(const Shape& x, long long order)
     if (order > 0) {
         return Bound{largest, root.digits, root.exponent};
     }
-    const Bound inverse = reciprocalBound(root);
+    const Bound inverse = reciprocalBound(root, precision);
     return Bound{larger(largest, inverse.largest), inverse.digits, inverse.exponent};
 }
 
@@ -266,23 +251,23 @@ long long sumSteps(const Span& sum, int count)
 
 }  // namespace
 
-ResultSize sizeOfReciprocal(const BigNumber& a)
+ResultSize sizeOfReciprocal(const BigNumber& a, int precision)
 {
-    return toResultSize(reciprocalBound(shapeOf(a)));
+    return toResultSize(reciprocalBound(shapeOf(a), precision));
 }
 
 // The dividend times the divisor's reciprocal, whose every digit stays.
-ResultSize sizeOfQuotient(const BigNumber& dividend, const BigNumber& divisor)
+ResultSize sizeOfQuotient(const BigNumber& dividend, const BigNumber& divisor, int precision)
 {
     const Shape top = shapeOf(dividend);
-    const Bound inverse = reciprocalBound(shapeOf(divisor));
+    const Bound inverse = reciprocalBound(shapeOf(divisor), precision);
     const long long product = cappedSum(top.digits, inverse.digits);
     return ResultSize{larger(inverse.largest, product), top.exponent + inverse.exponent + 1};
 }
 
-ResultSize sizeOfPower(const BigNumber& base, long long n)
+ResultSize sizeOfPower(const BigNumber& base, long long n, int precision)
 {
-    return toResultSize(powerBound(shapeOf(base), n));
+    return toResultSize(powerBound(shapeOf(base), n, precision));
 }
 
 // n! has floor(log10 n!) + 1 digits, from lgamma (with one digit for its
@@ -297,17 +282,16 @@ ResultSize sizeOfFactorial(long long n)
     return ResultSize{digits + kProductRoom, digits};
 }
 
-ResultSize sizeOfRoot(const BigNumber& x, long long order)
+ResultSize sizeOfRoot(const BigNumber& x, long long order, int precision)
 {
-    return toResultSize(rootBound(shapeOf(x), order));
+    return toResultSize(rootBound(shapeOf(x), order, precision));
 }
 
 // pi and e are parsed from "3." or "2." and g digits; Rand has g digits and
 // the exponent g - 1.
-ResultSize sizeOfGenerated()
+ResultSize sizeOfGenerated(int precision)
 {
-    const long long precision = effectivePrecision();
-    return ResultSize{precision + 2, precision};
+    return ResultSize{static_cast<long long>(precision) + 2, precision};
 }
 
 // The sum, then the quotient by the count with 1024 more places.
@@ -321,7 +305,7 @@ ResultSize sizeOfAverage(const BigNumber* values, int count)
 // m, each x - m and (x - m) * x, their running sum, its quotient by n - 1 with
 // 1024 more places, and the square root of that. Each value's step passes over
 // its difference, its product and the running sum.
-ResultSize sizeOfStandardDeviation(const BigNumber* values, int count)
+ResultSize sizeOfStandardDeviation(const BigNumber* values, int count, int precision)
 {
     if (count < 2) {
         return toResultSize(kSmallResult);
@@ -337,7 +321,7 @@ ResultSize sizeOfStandardDeviation(const BigNumber* values, int count)
     const Span product{difference.top + sum.top + 1, difference.bottom + sum.bottom};
     const Span total{larger(0, product.top) + decimalDigits(count), -larger(0, -product.bottom)};
     const Span variance{total.top, total.bottom - kQuotientExtraDigits};
-    const Bound root = rootBound(Shape{variance.digits(), variance.exponent()}, 2);
+    const Bound root = rootBound(Shape{variance.digits(), variance.exponent()}, 2, precision);
     const long long stepsPerValue = difference.digits() + productDigits + total.digits();
     return ResultSize{larger(larger(productDigits, variance.digits()), root.largest), root.exponent,
                       cappedSum(sumSteps(sum, count), cappedProduct(count, stepsPerValue))};

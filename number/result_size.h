@@ -7,8 +7,8 @@
 // the work and refuses with "Result too large" when it does not fit.
 constexpr long long kMaxDigits = 50000000;      // digits of any number the work builds
 constexpr long long kMaxExponent = 2000000000;  // magnitude of any result's exponent
-constexpr int kMaxPrecision = 1000000;          // largest g_precision the settings allow
-// Digits the reciprocals and roots may aim at, P = g_precision + digits + |exponent| + 1
+constexpr int kMaxPrecision = 1000000;          // largest precision the settings allow
+// Digits the reciprocals and roots may aim at, P = precision + digits + |exponent| + 1
 // of their operand. At this target a square root takes about two minutes and a
 // reciprocal about one; beyond it their products outgrow one transform and the time
 // climbs steeply (tools/worst-case.sh).
@@ -40,14 +40,12 @@ struct ResultSize {
 ResultSize sizeOfSum(const BigNumber& a, const BigNumber& b);           // plus, minus
 ResultSize sizeOfProduct(const BigNumber& a, const BigNumber& b);       // times
 ResultSize sizeOfSquare(const BigNumber& a);
-ResultSize sizeOfReciprocal(const BigNumber& a);                       // at g_precision
-ResultSize sizeOfQuotient(const BigNumber& dividend, const BigNumber& divisor);
-ResultSize sizeOfPower(const BigNumber& base, long long n);             // integerPower(n)
+// The operations that can be inexact are sized at the precision they will be given.
+ResultSize sizeOfReciprocal(const BigNumber& a, int precision);
+ResultSize sizeOfQuotient(const BigNumber& dividend, const BigNumber& divisor, int precision);
+ResultSize sizeOfPower(const BigNumber& base, long long n, int precision);   // integerPower(n)
 ResultSize sizeOfFactorial(long long n);
-ResultSize sizeOfRoot(const BigNumber& x, long long order);             // nthRoot; 2 = squareRoot
-ResultSize sizeOfGenerated();                                           // pi, e, Rand
+ResultSize sizeOfRoot(const BigNumber& x, long long order, int precision);   // nthRoot; 2 = squareRoot
+ResultSize sizeOfGenerated(int precision);                                   // pi, e, Rand
 ResultSize sizeOfAverage(const BigNumber* values, int count);
-ResultSize sizeOfStandardDeviation(const BigNumber* values, int count);
-
-// Decimal digits of an integer's magnitude: 1 for 0.
-long long decimalDigits(long long value);
+ResultSize sizeOfStandardDeviation(const BigNumber* values, int count, int precision);

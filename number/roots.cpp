@@ -1,14 +1,14 @@
 #include <climits>
 
 #include "number/big_number.h"
+#include "number/cut_power.h"
 #include "number/newton_schedule.h"
 #include "number/newton_shortcut.h"
 #include "number/newton_start.h"
 #include "number/newton_step.h"
-#include "number/settings.h"
 
-// For x != 0 with L digits and exponent e, order k = |n| >= 2 and
-// P = g + L + |e| + 1, the inverse-root iteration stops with
+// For x != 0 with L digits and exponent e, order k = |n| >= 2, the precision g
+// and P = g + L + |e| + 1, the inverse-root iteration stops with
 //     |1 - x*y^k| < 10^-P   (or x*y^k = 1 exactly),
 // and y is rounded half up to P - 1 significant digits, so y lies within
 // 0.52 * 10^(2-P) of |x|^(-1/k) relatively, and the root x*y^(k-1) within
@@ -41,24 +41,22 @@ NewtonResult rootThrough(const BigNumber& operand, int order, InverseRoot invers
         return {operand, 0, 0};
     }
     const int k = order < 0 ? -order : order;
-    BigNumber x(operand);
-    x.trim();
+    BigNumber store;
+    const BigNumber& x = trimmedForm(operand, k % 2 == 0, store);
     if (isZeroForm(x)) {
         return {g_zero, 0, 0};
     }
-    if (k % 2 == 0) {
-        x.negative = 0;
-    }
     const NewtonResult y = inverseRoot(x, k, order == 2);
-    const BigNumber root = x.times(y.value.integerPower(k - 1));
+    const BigNumber root = k == 1 ? x : x.times(cutPower(y.value, static_cast<unsigned int>(k - 1), kAllDigits));
     return {order < 0 ? reciprocalOf(root) : root, y.residuals, y.recomputedResiduals};
 }
 
 // y by the schedule itself.
-NewtonResult scheduledInverseRoot(const BigNumber& x, int k, bool isSquareRoot, long long residualGuardDigits)
+NewtonResult scheduledInverseRoot(const BigNumber& x, int k, bool isSquareRoot, long long precision,
+                                  long long residualGuardDigits)
 {
-    const NewtonSchedule schedule(x, effectivePrecision(), residualGuardDigits);
-    const NewtonStep step(k, isSquareRoot, schedule.targetDigits());
+    const NewtonSchedule schedule(x, precision, residualGuardDigits);
+    const NewtonStep step(k, isSquareRoot, schedule.targetDigits(), precision);
     BigNumber y = inverseRootStart(x, k, isSquareRoot);
     const NewtonSchedule::Passes passes =
         schedule.refine(y, x, static_cast<unsigned int>(k),
@@ -69,36 +67,38 @@ NewtonResult scheduledInverseRoot(const BigNumber& x, int k, bool isSquareRoot, 
 }
 
 // The schedule's y, by the shortcut where it can show it.
-BigNumber rootByShortcut(const BigNumber& operand, int order)
+BigNumber rootByShortcut(const BigNumber& operand, int order, int precision)
 {
-    const auto inverseRoot = [](const BigNumber& x, int k, bool isSquareRoot) {
+    const auto inverseRoot = [precision](const BigNumber& x, int k, bool isSquareRoot) {
         NewtonResult y{g_zero, 0, 0};
-        if (scheduleEstimateByShortcut(x, static_cast<unsigned int>(k), isSquareRoot, effectivePrecision(), y.value)) {
+        if (scheduleEstimateByShortcut(x, static_cast<unsigned int>(k), isSquareRoot, precision, y.value)) {
             return y;
         }
-        return scheduledInverseRoot(x, k, isSquareRoot, NewtonSchedule::kResidualGuardDigits);
+        return scheduledInverseRoot(x, k, isSquareRoot, precision, NewtonSchedule::kResidualGuardDigits);
     };
-    return rootThrough(operand, order, inverseRoot, [](const BigNumber& root) { return root.reciprocal(); }).value;
+    return rootThrough(operand, order, inverseRoot,
+                       [precision](const BigNumber& root) { return root.reciprocal(precision); })
+        .value;
 }
 
 }  // namespace
 
-NewtonResult rootIteration(const BigNumber& operand, int order, long long residualGuardDigits)
+NewtonResult rootIteration(const BigNumber& operand, int order, long long precision, long long residualGuardDigits)
 {
     return rootThrough(
         operand, order,
-        [residualGuardDigits](const BigNumber& x, int k, bool isSquareRoot) {
-            return scheduledInverseRoot(x, k, isSquareRoot, residualGuardDigits);
+        [precision, residualGuardDigits](const BigNumber& x, int k, bool isSquareRoot) {
+            return scheduledInverseRoot(x, k, isSquareRoot, precision, residualGuardDigits);
         },
-        [](const BigNumber& root) { return reciprocalIteration(root, effectivePrecision()).value; });
+        [precision](const BigNumber& root) { return reciprocalIteration(root, precision).value; });
 }
 
-BigNumber BigNumber::squareRoot() const
+BigNumber BigNumber::squareRoot(int precision) const
 {
-    return rootByShortcut(*this, 2);
+    return rootByShortcut(*this, 2, precision);
 }
 
-BigNumber BigNumber::nthRoot(int n) const
+BigNumber BigNumber::nthRoot(int n, int precision) const
 {
-    return rootByShortcut(*this, n);
+    return rootByShortcut(*this, n, precision);
 }

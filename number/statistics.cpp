@@ -1,4 +1,4 @@
-#include "fft/cancellation.h"
+#include "number/work_context.h"
 #include "number/big_number.h"
 
 // Exact. No values give 0. The sum starts from zero and is not trimmed, so
@@ -26,7 +26,7 @@ BigNumber average(const BigNumber* values, int count)
 // sum((x - m)^2) / (count - 1), since the x - m add up to zero, and it is never
 // negative even with m cut: m is cut toward zero, which only adds
 // count * |mean| * |cut| >= 0. Fewer than two values give 0.
-BigNumber standardDeviation(const BigNumber* values, int count)
+BigNumber standardDeviation(const BigNumber* values, int count, int precision)
 {
     if (count < 2) {
         return g_zero;
@@ -39,5 +39,5 @@ BigNumber standardDeviation(const BigNumber* values, int count)
         total.add(values[i].minus(mean).times(values[i]));
     }
     total.divideByInt(count - 1);
-    return total.squareRoot();
+    return total.squareRoot(precision);
 }

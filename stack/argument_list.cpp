@@ -39,9 +39,9 @@ ArgumentList::ArgumentList(WindowHandle mainWindow)
     view.lastArgument = [mainWindow] { return fieldText(mainWindow, IDC_LAST_ARGUMENT); };
     view.showLastArgument = [mainWindow](const char* text) { setFieldText(mainWindow, IDC_LAST_ARGUMENT, text); };
     view.refuse = [mainWindow](const char* message) { showError(mainWindow, message); };
-    view.computeThenCommit = [mainWindow](const char* what, const std::function<void()>& compute,
+    view.computeThenCommit = [mainWindow](const char* what, WorkContext& context, const std::function<void()>& compute,
                                           const std::function<void()>& commit) {
-        computeThenCommit(mainWindow, what, compute, commit);
+        computeThenCommit(mainWindow, what, context, compute, commit);
     };
 }
 

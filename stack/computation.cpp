@@ -3,14 +3,13 @@
 #include <new>
 #include <vector>
 
-#include "fft/cancellation.h"
-
 namespace {
 
 enum class ComputationOutcome { Finished, Cancelled, OutOfMemory };
 
-// Main thread only.
-bool running = false;
+// Main thread only: the context of the computation under way, or none.
+WorkContext* running = nullptr;
+const ProgressSink noProgress;
 std::vector<std::function<void()>> stepsAfterComputation;
 
 // On the work thread: nothing escapes it.
@@ -38,24 +37,26 @@ void runStepsAfterComputation()
 // or a failed allocation (std::bad_alloc) unwinds it with nothing kept. The outcome is
 // written on the work thread and read here after it has ended: the thread's end orders
 // the two.
-ComputationOutcome runComputation(WindowHandle mainDialog, const char* what, const std::function<void()>& compute)
+ComputationOutcome runComputation(WindowHandle mainDialog, const char* what, WorkContext& context,
+                                  const std::function<void()>& compute)
 {
     ComputationOutcome outcome = ComputationOutcome::Finished;
-    resetWorkState();
-    running = true;
-    runOnWorkThread(mainDialog, what, [&outcome, &compute] { outcome = outcomeOf(compute); });
-    running = false;
-    resetWorkState();  // a cancel asked for at the very end must not reach later work
+    running = &context;
+    runOnWorkThread(mainDialog, what, [&outcome, &context, &compute] {
+        const WorkScope scope(context);
+        outcome = outcomeOf(compute);
+    });
+    running = nullptr;
     runStepsAfterComputation();
     return outcome;
 }
 
 }  // namespace
 
-void computeThenCommit(WindowHandle mainDialog, const char* what, const std::function<void()>& compute,
-                       const std::function<void()>& commit)
+void computeThenCommit(WindowHandle mainDialog, const char* what, WorkContext& context,
+                       const std::function<void()>& compute, const std::function<void()>& commit)
 {
-    ComputationOutcome outcome = runComputation(mainDialog, what, compute);
+    ComputationOutcome outcome = runComputation(mainDialog, what, context, compute);
     if (outcome == ComputationOutcome::Finished) {
         try {
             commit();
@@ -69,7 +70,7 @@ void computeThenCommit(WindowHandle mainDialog, const char* what, const std::fun
 
 bool computationRunning()
 {
-    return running;
+    return running != nullptr;
 }
 
 void afterComputation(const std::function<void()>& step)
@@ -83,5 +84,10 @@ void afterComputation(const std::function<void()>& step)
 void cancelComputation()
 {
     if (running)
-        g_cancelRequested.store(true);
+        running->cancel.requestCancel();
+}
+
+const ProgressSink& computationProgress()
+{
+    return running ? running->progress : noProgress;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "number/work_context.h"
 #include "stack/window_services.h"
 
 // A command's long part, its computation, runs on a thread of its own while the main
@@ -10,12 +11,13 @@
 // runs, every command of both windows is turned away, so the stack, the lists and the
 // settings are changed by the main thread alone, before and after it.
 
-// Main thread. `compute` off the main thread, then `commit` on it when it finished. A
-// cancelled computation changes nothing; one that runs out of memory, in the
-// computation or in the commit, shows "Not enough memory" and changes nothing (commit
-// must throw with everything as it was).
-void computeThenCommit(WindowHandle mainDialog, const char* what, const std::function<void()>& compute,
-                       const std::function<void()>& commit);
+// Main thread. `compute` off the main thread with `context` installed there (its
+// cancel check and progress sink; the command passes its precision to the engine),
+// then `commit` on the main thread when it finished. A cancelled computation changes
+// nothing; one that runs out of memory, in the computation or in the commit, shows
+// "Not enough memory" and changes nothing (commit must throw with everything as it was).
+void computeThenCommit(WindowHandle mainDialog, const char* what, WorkContext& context,
+                       const std::function<void()>& compute, const std::function<void()>& commit);
 
 // Main thread. Whether a computation is under way: the windows turn commands away.
 bool computationRunning();
@@ -26,6 +28,10 @@ void afterComputation(const std::function<void()>& step);
 
 // Main thread. Asks the computation under way, if any, to stop soon.
 void cancelComputation();
+
+// Main thread. The steps the computation under way has reported; none (0 of 0) when
+// none runs.
+const ProgressSink& computationProgress();
 
 // The window service beneath: runs `job`, which throws nothing, on a thread of its own
 // and returns once it has ended. Meanwhile the main thread handles its windows'

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The engine of this tree against that of an earlier revision, workload by workload
 # (products, squares, sums, factorials, powers, pi and e, reciprocals, quotients,
-# roots and the Data window's statistics, bench/revisions/workloads.txt): one
-# timing program (bench/revisions/engine_workload.cpp) built against each side's
-# engine, each workload in a fresh process per side and round, the sides back to back
+# roots and the Data window's statistics, bench/revisions/workloads.txt): each side's
+# own timing program (bench/revisions/engine_workload.cpp of its tree, which speaks
+# that engine's interface; this tree's for a revision that has none) built against
+# its engine, each workload in a fresh process per side and round, the sides back to back
 # and the first of them alternating by round. Prints a table of medians and ratios
 # (CPU time; add "wall" for the wall clock):
 #
@@ -28,7 +29,9 @@ build() {  # side, source folder
   local libraries
   libraries=$(find "$work/$1" -name libsorvex_engine.a; find "$work/$1" -name libsorvex_fft.a)
   # shellcheck disable=SC2086  # one library per word
-  g++ -std=c++17 -O3 -DNDEBUG -Wall -Wextra -I"$2" "$here/bench/revisions/engine_workload.cpp" \
+  local program=$2/bench/revisions/engine_workload.cpp
+  [[ -f $program ]] || program=$here/bench/revisions/engine_workload.cpp
+  g++ -std=c++17 -O3 -DNDEBUG -Wall -Wextra -I"$2" "$program" \
     $libraries -pthread -o "$work/engine_workload_$1"
 }
 build before "$work/before-source"

@@ -8,7 +8,7 @@
 // writing the text to RESULT_FILE after are outside it. Prints "seconds=<elapsed>",
 // then "schedule=<F> of <N>": of the N reciprocals and inverse roots the workload
 // asked for, how many the Newton shortcut left to the full schedule.
-// The inexact workloads run with g_precision = N.
+// The inexact workloads run at precision N.
 
 #include <chrono>
 #include <cstdio>
@@ -63,22 +63,22 @@ void timeNumber(const Job& job, Compute compute)
 }
 
 // A generated constant arrives as text already.
-void timeConstant(const Job& job, char* (*compute)())
+void timeConstant(const Job& job, char* (*compute)(int places))
 {
     const auto start = Clock::now();
-    const std::unique_ptr<char[]> text(compute());
+    const std::unique_ptr<char[]> text(compute(job.n));
     finish(job, start, text.get());
 }
 
 void product(const Job& job) { timeNumber(job, [&] { return job.a.times(job.b); }); }
-void quotient(const Job& job) { timeNumber(job, [&] { return job.a.dividedBy(job.b); }); }
-void reciprocalOfSeven(const Job& job) { timeNumber(job, [] { return BigNumber(7).reciprocal(); }); }
-void squareRootOfTwo(const Job& job) { timeNumber(job, [] { return BigNumber(2).squareRoot(); }); }
-void cubeRootOfTwo(const Job& job) { timeNumber(job, [] { return BigNumber(2).nthRoot(3); }); }
+void quotient(const Job& job) { timeNumber(job, [&] { return job.a.dividedBy(job.b, job.n); }); }
+void reciprocalOfSeven(const Job& job) { timeNumber(job, [&] { return BigNumber(7).reciprocal(job.n); }); }
+void squareRootOfTwo(const Job& job) { timeNumber(job, [&] { return BigNumber(2).squareRoot(job.n); }); }
+void cubeRootOfTwo(const Job& job) { timeNumber(job, [&] { return BigNumber(2).nthRoot(3, job.n); }); }
 void pi(const Job& job) { timeConstant(job, computePi); }
 void e(const Job& job) { timeConstant(job, computeE); }
 void factorial(const Job& job) { timeNumber(job, [&] { return BigNumber(job.n).factorial(); }); }
-void powerOfThree(const Job& job) { timeNumber(job, [&] { return BigNumber(3).integerPower(job.n); }); }
+void powerOfThree(const Job& job) { timeNumber(job, [&] { return BigNumber(3).integerPower(job.n, job.n); }); }
 
 struct Workload {
     const char* name;
@@ -161,7 +161,6 @@ int main(int argc, char** argv)
         return 1;
     }
     keepFreedMemory();
-    g_precision = job.n;
     // Every digit of every result in plain form: no result here comes near this many digits.
     g_displayDigits = std::numeric_limits<int>::max();
     g_scientific = 0;

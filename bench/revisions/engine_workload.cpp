@@ -1,6 +1,6 @@
 // One workload of the engine, timed inside its process: tools/bench-revisions.sh
-// compiles it unchanged against the engine of this tree and of an earlier revision,
-// so it uses only what both offer.
+// compiles each side's own copy of this program against that side's engine, so the
+// workloads keep their names and their work while the interface changes.
 //
 //   engine_workload WORKLOAD N RUNS
 //
@@ -22,7 +22,6 @@
 
 #include "generators/generators.h"
 #include "number/big_number.h"
-#include "number/settings.h"
 
 namespace {
 
@@ -43,20 +42,19 @@ BigNumber seededNumber(int count, unsigned seed, int pointAfter)
 // signs alternating, at precision 1024.
 std::function<void()> statistic(const std::string& name, int count)
 {
-    g_precision = 1024;
     std::vector<BigNumber> values;
     for (int i = 0; i < count; ++i) {
         values.push_back(seededNumber(100, 10u + static_cast<unsigned>(i), 50));
         values.back().negative = i % 2;
     }
-    BigNumber (*compute)(const BigNumber*, int) = name == "sum" ? sum : name == "average" ? average : standardDeviation;
-    return [values, compute] { BigNumber result = compute(values.data(), static_cast<int>(values.size())); };
+    if (name == "sum") return [values, count] { BigNumber result = sum(values.data(), count); };
+    if (name == "average") return [values, count] { BigNumber result = average(values.data(), count); };
+    return [values, count] { BigNumber result = standardDeviation(values.data(), count, 1024); };
 }
 
 // The workload of that name at N digits (precision N), or nothing for an unknown name.
 std::function<void()> workload(const std::string& name, int n)
 {
-    g_precision = n;
     const BigNumber a = seededNumber(n, 1, 0);
     const BigNumber b = seededNumber(n, 2, 0);
     const BigNumber c = seededNumber(n, 3, n / 2);  // its digits overlap a's in part
@@ -66,13 +64,13 @@ std::function<void()> workload(const std::string& name, int n)
     if (name == "plus") return [=] { BigNumber r = a.plus(c); };
     if (name == "minus") return [=] { BigNumber r = a.minus(c); };
     if (name == "factorial") return [=] { BigNumber r = big.factorial(); };
-    if (name == "pow3") return [=] { BigNumber r = three.integerPower(n); };
-    if (name == "recip7") return [=] { BigNumber r = seven.reciprocal(); };
-    if (name == "quotient") return [=] { BigNumber r = a.dividedBy(b); };
-    if (name == "sqrt2") return [=] { BigNumber r = two.squareRoot(); };
-    if (name == "cbrt2") return [=] { BigNumber r = two.nthRoot(3); };
-    if (name == "pi") return [] { delete[] computePi(); };
-    if (name == "e") return [] { delete[] computeE(); };
+    if (name == "pow3") return [=] { BigNumber r = three.integerPower(n, n); };
+    if (name == "recip7") return [=] { BigNumber r = seven.reciprocal(n); };
+    if (name == "quotient") return [=] { BigNumber r = a.dividedBy(b, n); };
+    if (name == "sqrt2") return [=] { BigNumber r = two.squareRoot(n); };
+    if (name == "cbrt2") return [=] { BigNumber r = two.nthRoot(3, n); };
+    if (name == "pi") return [n] { delete[] computePi(n); };
+    if (name == "e") return [n] { delete[] computeE(n); };
     if (name == "sum" || name == "average" || name == "stddev") return statistic(name, n);
     return nullptr;
 }

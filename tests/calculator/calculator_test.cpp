@@ -270,7 +270,7 @@ TEST_F(CalculatorTest, AComputationHoldsItsOperandsAndGivesThemBackWhenItStops)
     const double* secondDigits = calculator.arguments[1].digits;
     const double* topDigits = calculator.arguments[2].digits;
     bool operandsWereAway = false;
-    calculator.view.computeThenCommit = [&](const char*, const std::function<void()>& compute,
+    calculator.view.computeThenCommit = [&](const char*, WorkContext&, const std::function<void()>& compute,
                                             const std::function<void()>&) {
         compute();
         operandsWereAway = calculator.arguments[1].digits != secondDigits && calculator.arguments[2].digits != topDigits;
@@ -291,7 +291,7 @@ TEST_F(CalculatorTest, AComputationHoldsItsOperandsAndGivesThemBackWhenItStops)
 TEST_F(CalculatorTest, AStatisticWhoseDataListWentMeanwhileLeavesItEmpty)
 {
     fillDataList({"1", "2", "3"});
-    calculator.view.computeThenCommit = [&](const char*, const std::function<void()>& compute,
+    calculator.view.computeThenCommit = [&](const char*, WorkContext&, const std::function<void()>& compute,
                                             const std::function<void()>& commit) {
         compute();
         calculator.clearDataList();

@@ -36,7 +36,7 @@ const DataHeldCase kDataHeldCases[] = {
     {"Avg", {"1.5", "22", "-0.125"}, {"12"}, 0, &ArgumentList::pushAverage, -1,
      [](const BigNumber* v, int n) { return sizeOfAverage(v, n).digits; }},
     {"stddev", {"1.5", "22", "-0.125"}, {"12"}, 0, &ArgumentList::pushStandardDeviation, -1,
-     [](const BigNumber* v, int n) { return sizeOfStandardDeviation(v, n).digits; }},
+     [](const BigNumber* v, int n) { return sizeOfStandardDeviation(v, n, effectivePrecision()).digits; }},
     // The main window's commands count the data list's digits too.
     {"Enter", {"123456", "7"}, {"12"}, 0, &ArgumentList::enterArgument, -1, [](const BigNumber*, int) { return 3; }},
     {"Copy of the stack", {"123456", "7"}, {"12"}, 0, &ArgumentList::copyArgument, -1,

@@ -17,7 +17,7 @@ constexpr int kReferencePlaces = 12000;  // decimals of each reference
 
 struct Constant {
     const char* name;
-    char* (*compute)();
+    char* (*compute)(int places);
     const SeriesConstant* series;     // the quadratic series, below splittingPlaces
     const SeriesConstant* splitting;  // binary splitting, from splittingPlaces on
     int splittingPlaces;
@@ -51,8 +51,6 @@ protected:
         return texts;
     }
 
-    void TearDown() override { g_precision = 1024; }
-
     // The true text of kConstants[index] to `places`, cut.
     static std::string truth(int index, int places)
     {
@@ -63,8 +61,7 @@ protected:
 
     static std::string generated(const Constant& constant, int places)
     {
-        g_precision = places;
-        return taken(constant.compute());
+        return taken(constant.compute(places));
     }
 };
 
@@ -94,12 +91,16 @@ TEST_F(ConstantsTest, KnownDigits)
     EXPECT_EQ(generated(kConstants[1], 1025).substr(1024), "817");
 }
 
+// The precision a command reads from a negative setting.
 TEST_F(ConstantsTest, NegativePrecisionActsAsZero)
 {
-    for (int places : {-1, -4, -1000}) {
-        EXPECT_EQ(generated(kConstants[0], places), "3.");
-        EXPECT_EQ(generated(kConstants[1], places), "2.");
+    const int saved = g_precision;
+    for (int setting : {-1, -4, -1000}) {
+        g_precision = setting;
+        EXPECT_EQ(generated(kConstants[0], effectivePrecision()), "3.");
+        EXPECT_EQ(generated(kConstants[1], effectivePrecision()), "2.");
     }
+    g_precision = saved;
 }
 
 TEST_F(ConstantsTest, MatchMpfrAroundLimbBoundaries)

@@ -45,7 +45,7 @@ TEST_F(RandomNumberTest, ATrimmedIntegerOfAtMostPrecisionDigits)
     for (int precision : {1, 2, 3, 10, 1024, 5000}) {
         g_precision = precision;
         for (int draw = 0; draw < 20; ++draw) {
-            BigNumber number = randomNumber();
+            BigNumber number = randomNumber(effectivePrecision());
             SCOPED_TRACE("precision " + std::to_string(precision));
             EXPECT_EQ(number.negative, 0);
             if (number.digits[0] == 0) {  // the zero form
@@ -67,7 +67,7 @@ TEST_F(RandomNumberTest, ZeroPrecisionAndNegativeGiveZero)
 {
     for (int precision : {0, -1, -1024}) {
         g_precision = precision;
-        BigNumber number = randomNumber();
+        BigNumber number = randomNumber(effectivePrecision());
         EXPECT_EQ(digitsOf(number), std::vector<double>{0});
         EXPECT_EQ(number.exponent, 0);
         EXPECT_EQ(number.negative, 0);
@@ -77,8 +77,8 @@ TEST_F(RandomNumberTest, ZeroPrecisionAndNegativeGiveZero)
 TEST_F(RandomNumberTest, ASecondCallDrawsAnotherNumber)
 {
     g_precision = 1024;
-    BigNumber first = randomNumber();
-    BigNumber second = randomNumber();
+    BigNumber first = randomNumber(effectivePrecision());
+    BigNumber second = randomNumber(effectivePrecision());
     EXPECT_TRUE(digitsOf(first) != digitsOf(second) || first.exponent != second.exponent);
 }
 
@@ -87,11 +87,11 @@ TEST_F(RandomNumberTest, ASecondCallDrawsAnotherNumber)
 TEST_F(RandomNumberTest, LaterCallsContinueTheGeneratorsSequence)
 {
     g_precision = 10;
-    randomNumber();
+    randomNumber(effectivePrecision());
     for (unsigned seed : {1u, 12345u}) {
         std::srand(seed);
         g_precision = 1024;
-        BigNumber number = randomNumber();
+        BigNumber number = randomNumber(effectivePrecision());
         int exponent = 0;
         EXPECT_EQ(digitsOf(number), trimmedDraws(seed, 1024, &exponent));
         EXPECT_EQ(number.exponent, exponent);
@@ -105,7 +105,7 @@ TEST_F(RandomNumberTest, TheFirstCallOfARunSeedsWithTheTime)
     auto firstCallUsesTheTime = []() {
         g_precision = 200;
         long long before = std::time(nullptr);
-        BigNumber number = randomNumber();
+        BigNumber number = randomNumber(effectivePrecision());
         long long after = std::time(nullptr);
         for (long long seconds = before; seconds <= after; ++seconds) {
             int exponent = 0;

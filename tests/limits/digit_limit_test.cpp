@@ -53,21 +53,22 @@ constexpr long long kProductRoomSlack = 16;  // digits
 TEST(DigitLimit, PowersAndFactorials)
 {
     const Boundary boundaries[] = {
-        {"n!", 2, 999999999,
-         [](long long n) { return refuseFactorial(BigNumber(static_cast<int>(n))); },
+        {"n!", 2, 999999999, [](long long n) { return refuseFactorial(BigNumber(static_cast<int>(n))); },
          [](long long n) { return factorialDigits(n) + 1; }, kMaxDigits, fixedSlack(kProductRoomSlack)},
         {"2^n", 2, 999999999,
-         [](long long n) { return refusePower(BigNumber(2), BigNumber(static_cast<int>(n))); },
+         [](long long n) { return refusePower(BigNumber(2), BigNumber(static_cast<int>(n)), effectivePrecision()); },
          [](long long n) { return powerDigits(2, n) + 1; }, kMaxDigits, fixedSlack(kProductRoomSlack)},
         {"9^n", 2, 999999999,
-         [](long long n) { return refusePower(BigNumber(9), BigNumber(static_cast<int>(n))); },
+         [](long long n) { return refusePower(BigNumber(9), BigNumber(static_cast<int>(n)), effectivePrecision()); },
          [](long long n) { return powerDigits(9, n) + 1; }, kMaxDigits, fixedSlack(kProductRoomSlack)},
         {"123456789^n", 2, 999999999,
-         [](long long n) { return refusePower(BigNumber(123456789), BigNumber(static_cast<int>(n))); },
+         [](long long n) {
+             return refusePower(BigNumber(123456789), BigNumber(static_cast<int>(n)), effectivePrecision());
+         },
          [](long long n) { return powerDigits(123456789, n) + 1; }, kMaxDigits, fixedSlack(kProductRoomSlack)},
         // (9 x 10^(L-1) + 1)^3 = 729 x 10^(3L-3) + ...: 3L digits.
         {"x^3 of an L-digit integer", 1, kMaxDigits,
-         [](long long L) { return refusePower(nines(L), BigNumber(3)); },
+         [](long long L) { return refusePower(nines(L), BigNumber(3), effectivePrecision()); },
          [](long long L) { return 3 * L + 1; }, kMaxDigits, fixedSlack(kProductRoomSlack)},
     };
     for (const Boundary& boundary : boundaries)
@@ -81,10 +82,10 @@ TEST(DigitLimit, PowersOfOneAndZeroAreAcceptedForEveryExponent)
     const char* const bases[] = {"1", "-1", "0"};
     for (const char* base : bases) {
         SCOPED_TRACE(base);
-        EXPECT_EQ(refusePower(BigNumber(base), BigNumber(999999999)), nullptr);
-        EXPECT_EQ(refusePower(BigNumber(base), BigNumber(999999998)), nullptr);
+        EXPECT_EQ(refusePower(BigNumber(base), BigNumber(999999999), effectivePrecision()), nullptr);
+        EXPECT_EQ(refusePower(BigNumber(base), BigNumber(999999998), effectivePrecision()), nullptr);
     }
-    EXPECT_EQ(refusePower(BigNumber(1), BigNumber(-999999999)), nullptr);
+    EXPECT_EQ(refusePower(BigNumber(1), BigNumber(-999999999), effectivePrecision()), nullptr);
 }
 
 }  // namespace

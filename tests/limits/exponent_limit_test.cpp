@@ -45,18 +45,26 @@ TEST(ExponentLimit, Powers)
     const Boundary boundaries[] = {
         // (10^3)^n = 10^(3n), one digit.
         {"1e3^n", 2, 999999999,
-         [](long long n) { return refusePower(singleDigit(1, 3), BigNumber(static_cast<int>(n))); },
+         [](long long n) {
+             return refusePower(singleDigit(1, 3), BigNumber(static_cast<int>(n)), effectivePrecision());
+         },
          [](long long n) { return 3 * n; }, kMaxExponent, fixedSlack(0)},
         {"1e-3^n", 2, 999999999,
-         [](long long n) { return refusePower(singleDigit(1, -3), BigNumber(static_cast<int>(n))); },
+         [](long long n) {
+             return refusePower(singleDigit(1, -3), BigNumber(static_cast<int>(n)), effectivePrecision());
+         },
          [](long long n) { return 3 * n; }, kMaxExponent, fixedSlack(0)},
         // 1e1999999^n = 10^(1999999n).
         {"1e1999999^n", 2, 999999999,
-         [](long long n) { return refusePower(singleDigit(1, 1999999), BigNumber(static_cast<int>(n))); },
+         [](long long n) {
+             return refusePower(singleDigit(1, 1999999), BigNumber(static_cast<int>(n)), effectivePrecision());
+         },
          [](long long n) { return 1999999 * n; }, kMaxExponent, fixedSlack(0)},
         // (2e100)^n = 2^n x 10^(100n): exponent 100n + floor(n log10 2).
         {"2e100^n", 2, 999999999,
-         [](long long n) { return refusePower(singleDigit(2, 100), BigNumber(static_cast<int>(n))); },
+         [](long long n) {
+             return refusePower(singleDigit(2, 100), BigNumber(static_cast<int>(n)), effectivePrecision());
+         },
          [](long long n) { return 100 * n + powerDigits(2, n) - 1; }, kMaxExponent, fixedSlack(2)},
     };
     for (const Boundary& boundary : boundaries)
@@ -76,17 +84,17 @@ void expectEveryCommandRefuses(const BigNumber& x)
     expectRefused(refuseSum(x, x), "+ of equal exponents");
     expectRefused(refuseProduct(x, one), "x");
     expectRefused(refuseSquare(x), "x^2");
-    expectRefused(refuseQuotient(one, x), "/");
-    expectRefused(refuseQuotient(x, one), "/ by 1");
-    expectRefused(refuseReciprocal(x), "1/n");
-    expectRefused(refusePower(x, BigNumber(2)), "x^y");
-    expectRefused(refusePower(x, BigNumber(-1)), "x^-1");
-    expectRefused(refuseSquareRoot(x), "x^(1/2)");
-    expectRefused(refuseRoot(x, BigNumber(3)), "x^(1/3)");
-    expectRefused(refuseRoot(x, BigNumber(-999999999)), "x^(1/-999999999)");
+    expectRefused(refuseQuotient(one, x, effectivePrecision()), "/");
+    expectRefused(refuseQuotient(x, one, effectivePrecision()), "/ by 1");
+    expectRefused(refuseReciprocal(x, effectivePrecision()), "1/n");
+    expectRefused(refusePower(x, BigNumber(2), effectivePrecision()), "x^y");
+    expectRefused(refusePower(x, BigNumber(-1), effectivePrecision()), "x^-1");
+    expectRefused(refuseSquareRoot(x, effectivePrecision()), "x^(1/2)");
+    expectRefused(refuseRoot(x, BigNumber(3), effectivePrecision()), "x^(1/3)");
+    expectRefused(refuseRoot(x, BigNumber(-999999999), effectivePrecision()), "x^(1/-999999999)");
     const BigNumber values[] = {x, one};
     expectRefused(refuseAverage(values, 2), "Avg");
-    expectRefused(refuseStandardDeviation(values, 2), "stddev");
+    expectRefused(refuseStandardDeviation(values, 2, effectivePrecision()), "stddev");
 }
 
 // Exponents no command makes (the checks stop every result at 2 * 10^9), set in the

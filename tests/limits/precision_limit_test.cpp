@@ -58,26 +58,26 @@ TEST_F(PrecisionLimit, ReciprocalsAndQuotients)
     const long long targetOfSeven = targetDigits(kPrecision, 1, 0);
     const Boundary boundaries[] = {
         {"1/n of 3e(e)", 0, kMaxExponent,
-         [](long long e) { return refuseReciprocal(singleDigit(3, e)); },
+         [](long long e) { return refuseReciprocal(singleDigit(3, e), effectivePrecision()); },
          [](long long e) { return targetDigits(kPrecision, 1, e); }, kMaxTargetDigits, fixedSlack(0),
          [](long long e) { return reciprocalWork(kPrecision, 1, e); }},
         {"1/n of 3e(-e)", 0, kMaxExponent,
-         [](long long e) { return refuseReciprocal(singleDigit(3, -e)); },
+         [](long long e) { return refuseReciprocal(singleDigit(3, -e), effectivePrecision()); },
          [](long long e) { return targetDigits(kPrecision, 1, e); }, kMaxTargetDigits, fixedSlack(0),
          [](long long e) { return reciprocalWork(kPrecision, 1, e); }},
         {"1/n of an n-digit integer", 1, kMaxDigits,
-         [](long long n) { return refuseReciprocal(integerOf(n)); },
+         [](long long n) { return refuseReciprocal(integerOf(n), effectivePrecision()); },
          [](long long n) { return targetDigits(kPrecision, n, n - 1); }, kMaxTargetDigits, fixedSlack(0),
          [](long long n) { return reciprocalWork(kPrecision, n, n - 1); }},
         {"/ of 7 by an n-digit integer", 1, kMaxDigits,
-         [](long long n) { return refuseQuotient(BigNumber(7), integerOf(n)); },
+         [](long long n) { return refuseQuotient(BigNumber(7), integerOf(n), effectivePrecision()); },
          [](long long n) { return targetDigits(kPrecision, n, n - 1); }, kMaxTargetDigits, fixedSlack(0),
          [](long long n) { return reciprocalWork(kPrecision, n, n - 1); }},
         // The quotient is the dividend's n digits times the P - 1 of 1/7. The check
         // cannot tell an inexact reciprocal from an exact one, which keeps its whole
         // estimate of up to 2P digits, so it allows P digits more.
         {"/ of an n-digit integer by 7", 1, kMaxDigits,
-         [](long long n) { return refuseQuotient(integerOf(n), BigNumber(7)); },
+         [](long long n) { return refuseQuotient(integerOf(n), BigNumber(7), effectivePrecision()); },
          [targetOfSeven](long long n) { return std::max(reciprocalWork(kPrecision, 1, 0), n + targetOfSeven - 1); },
          kMaxDigits, fixedSlack(targetOfSeven + kGuardSlack)},
     };
@@ -92,20 +92,23 @@ TEST_F(PrecisionLimit, NegativePowers)
     constexpr long long kLogarithmSlack = 4;  // digits
     const long long bases[] = {2, 3, 9};
     for (long long base : bases) {
-        const Boundary boundary = {
-            "base^-n", 2, 999999999,
-            [base](long long n) {
-                return refusePower(BigNumber(static_cast<int>(base)), BigNumber(static_cast<int>(-n)));
-            },
-            [base](long long n) {
-                const long long digits = powerDigits(base, n);
-                return targetDigits(kPrecision, digits, digits - 1);
-            },
-            kMaxTargetDigits, fixedSlack(kLogarithmSlack),
-            [base](long long n) {
-                const long long digits = powerDigits(base, n);
-                return reciprocalWork(kPrecision, digits, digits - 1);
-            }};
+        const Boundary boundary = {"base^-n",
+                                   2,
+                                   999999999,
+                                   [base](long long n) {
+                                       return refusePower(BigNumber(static_cast<int>(base)),
+                                                          BigNumber(static_cast<int>(-n)), effectivePrecision());
+                                   },
+                                   [base](long long n) {
+                                       const long long digits = powerDigits(base, n);
+                                       return targetDigits(kPrecision, digits, digits - 1);
+                                   },
+                                   kMaxTargetDigits,
+                                   fixedSlack(kLogarithmSlack),
+                                   [base](long long n) {
+                                       const long long digits = powerDigits(base, n);
+                                       return reciprocalWork(kPrecision, digits, digits - 1);
+                                   }};
         SCOPED_TRACE(base);
         expectBoundary(boundary);
     }
@@ -115,19 +118,19 @@ TEST_F(PrecisionLimit, SquareRoots)
 {
     const Boundary boundaries[] = {
         {"x^(1/2) of 2e(e)", 0, kMaxExponent,
-         [](long long e) { return refuseSquareRoot(singleDigit(2, e)); },
+         [](long long e) { return refuseSquareRoot(singleDigit(2, e), effectivePrecision()); },
          [](long long e) { return targetDigits(kPrecision, 1, e); }, kMaxTargetDigits, fixedSlack(0),
          [](long long e) { return rootWork(kPrecision, 2, 1, e); }},
         {"x^(1/2) of 2e(-e)", 0, kMaxExponent,
-         [](long long e) { return refuseSquareRoot(singleDigit(2, -e)); },
+         [](long long e) { return refuseSquareRoot(singleDigit(2, -e), effectivePrecision()); },
          [](long long e) { return targetDigits(kPrecision, 1, e); }, kMaxTargetDigits, fixedSlack(0),
          [](long long e) { return rootWork(kPrecision, 2, 1, e); }},
         {"x^(1/2) of an n-digit integer", 1, kMaxDigits,
-         [](long long n) { return refuseSquareRoot(integerOf(n)); },
+         [](long long n) { return refuseSquareRoot(integerOf(n), effectivePrecision()); },
          [](long long n) { return targetDigits(kPrecision, n, n - 1); }, kMaxTargetDigits, fixedSlack(0),
          [](long long n) { return rootWork(kPrecision, 2, n, n - 1); }},
         {"x^(1/y) of 2e(e) with y = 2", 0, kMaxExponent,
-         [](long long e) { return refuseRoot(singleDigit(2, e), BigNumber(2)); },
+         [](long long e) { return refuseRoot(singleDigit(2, e), BigNumber(2), effectivePrecision()); },
          [](long long e) { return targetDigits(kPrecision, 1, e); }, kMaxTargetDigits, fixedSlack(0),
          [](long long e) { return rootWork(kPrecision, 2, 1, e); }},
     };
@@ -142,20 +145,20 @@ TEST_F(PrecisionLimit, RootsOfHigherOrder)
 {
     const Boundary boundaries[] = {
         {"x^(1/y) of 2e(e) with y = 3", 0, kMaxExponent,
-         [](long long e) { return refuseRoot(singleDigit(2, e), BigNumber(3)); },
+         [](long long e) { return refuseRoot(singleDigit(2, e), BigNumber(3), effectivePrecision()); },
          [](long long e) { return rootWork(kPrecision, 3, 1, e); }, kMaxDigits,
          [](long long e) { return rootSlack(3, 1, e); }},
         {"x^(1/y) of an n-digit integer with y = 3", 1, kMaxDigits,
-         [](long long n) { return refuseRoot(integerOf(n), BigNumber(3)); },
+         [](long long n) { return refuseRoot(integerOf(n), BigNumber(3), effectivePrecision()); },
          [](long long n) { return rootWork(kPrecision, 3, n, n - 1); }, kMaxDigits,
          [](long long n) { return rootSlack(3, n, n - 1); }},
         {"x^(1/y) of 2 with y = k", 3, 999999999,
-         [](long long k) { return refuseRoot(BigNumber(2), BigNumber(static_cast<int>(k))); },
+         [](long long k) { return refuseRoot(BigNumber(2), BigNumber(static_cast<int>(k)), effectivePrecision()); },
          [](long long k) { return rootWork(kPrecision, k, 1, 0); }, kMaxDigits,
          [](long long k) { return rootSlack(k, 1, 0); }},
         // The check counts y as P - 1 + 1 digits and the root's exponent as 1: k more.
         {"x^(1/y) of 2 with y = -k", 3, 999999999,
-         [](long long k) { return refuseRoot(BigNumber(2), BigNumber(static_cast<int>(-k))); },
+         [](long long k) { return refuseRoot(BigNumber(2), BigNumber(static_cast<int>(-k)), effectivePrecision()); },
          [](long long k) { return targetDigits(kPrecision, rootOfTwoDigits(k), 0); }, kMaxTargetDigits,
          [](long long k) { return k; }, negativeRootWork},
     };
@@ -167,12 +170,12 @@ TEST_F(PrecisionLimit, RootsOfHigherOrder)
 // settings hold g at kMaxPrecision, far below the point where the check refuses.
 TEST_F(PrecisionLimit, GeneratorsAtTheLargestPrecision)
 {
-    EXPECT_EQ(refuseGenerated(), nullptr);
+    EXPECT_EQ(refuseGenerated(effectivePrecision()), nullptr);
     const Boundary boundary = {
         "pi, e, Rand at precision g", kMaxPrecision, 2 * kMaxDigits,
         [](long long digits) {
             PrecisionScope scope(static_cast<int>(digits));
-            return refuseGenerated();
+            return refuseGenerated(effectivePrecision());
         },
         [](long long digits) { return digits + 1; }, kMaxDigits, fixedSlack(1)};
     expectBoundary(boundary);

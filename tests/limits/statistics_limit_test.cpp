@@ -41,7 +41,7 @@ TEST(StatisticsLimit, ValuesFarApart)
         {"stddev of 10^t, 2 and 10^-t", 2, kMaxDigits,
          [](long long t) {
              const BigNumber values[] = {singleDigit(1, t), BigNumber(2), singleDigit(1, -t)};
-             return refuseStandardDeviation(values, 3);
+             return refuseStandardDeviation(values, 3, effectivePrecision());
          },
          [](long long t) { return targetDigits(kPrecision, 4 * t + 2 * kQuotientPlaces, 2 * t - 1); },
          kMaxTargetDigits, fixedSlack(kVarianceSlack),
@@ -80,7 +80,7 @@ TEST(StatisticsLimit, ManyValues)
          [](long long count) { return count * kCarrySlack; }},
         {"stddev of count values", 2, 100000,
          [valuesAround](long long count) {
-             return refuseStandardDeviation(valuesAround(count).data(), static_cast<int>(count));
+             return refuseStandardDeviation(valuesAround(count).data(), static_cast<int>(count), effectivePrecision());
          },
          [](long long count) { return count * (10 * kHalfSpan + 3 * kQuotientPlaces + 1); }, kMaxStatisticsSteps,
          [](long long count) { return count * kCarrySlack; }},

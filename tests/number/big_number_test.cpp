@@ -165,3 +165,36 @@ TEST(RoundDigitRuns, CutsZeroRunsAndRoundsNineRunsLongerThanTheLimit)
         expectFields(number, c.after);
     }
 }
+
+// The in-place operations read their operand as a constant reference, which may be
+// the receiver itself: the result is made whole before it replaces the receiver.
+// Lengths around each way a product takes (one linear pass up to nine digits, digit
+// by digit below 24, the transform above).
+TEST(InPlaceOperations, TakeTheReceiverItselfAsTheOperand)
+{
+    for (const int length : {1, 9, 10, 23, 24, 500, 3000}) {
+        SCOPED_TRACE(length);
+        const BigNumber original = randomOperand(length, length / 2 - 7, length % 2 == 1);
+        BigNumber number(original);
+        number.multiply(number);
+        EXPECT_EQ(valueOf(number), referenceProduct(original, original));
+        number = original;
+        number.add(number);
+        EXPECT_EQ(valueOf(number), referenceProduct(original, BigNumber(2)));
+        number = original;
+        number.subtract(number);
+        EXPECT_EQ(valueOf(number), valueOf(g_zero));
+        number = original;
+        number.divide(number, 50);
+        EXPECT_TRUE(sameNumber(number, original.dividedBy(BigNumber(original), 50)));
+    }
+    for (const int value : {7, -3, 12}) {
+        SCOPED_TRACE(value);
+        BigNumber number(value);
+        number.power(number, 30);
+        EXPECT_TRUE(sameNumber(number, BigNumber(value).integerPower(value, 30)));
+    }
+    BigNumber seven(7);
+    seven.power(seven, 30);
+    EXPECT_EQ(valueOf(seven), valueOf(BigNumber(823543)));
+}

@@ -21,7 +21,7 @@ TEST(ExactResults, PowersMatchGmp)
         Integer power;
         const long long scale = setInteger(power.value, base);
         mpz_pow_ui(power.value, power.value, static_cast<unsigned long>(n));
-        EXPECT_EQ(plainText(base.integerPower(n)), plainText(power.value, scale * n));
+        EXPECT_EQ(plainText(base.integerPower(n, effectivePrecision())), plainText(power.value, scale * n));
     }
 }
 
@@ -46,7 +46,7 @@ TEST(ExactResults, ShortAndUntrimmedBasesMatchGmp)
         Integer power;
         const long long scale = setInteger(power.value, base);
         mpz_pow_ui(power.value, power.value, static_cast<unsigned long>(row.n));
-        EXPECT_EQ(plainText(base.integerPower(row.n)), plainText(power.value, scale * row.n));
+        EXPECT_EQ(plainText(base.integerPower(row.n, effectivePrecision())), plainText(power.value, scale * row.n));
     }
 }
 
@@ -54,7 +54,7 @@ TEST(ExactResults, LongPowerMatchesGmp)
 {
     Integer power;
     mpz_ui_pow_ui(power.value, 3, 20000);
-    EXPECT_EQ(plainText(decimal("3").integerPower(20000)), plainText(power.value));
+    EXPECT_EQ(plainText(decimal("3").integerPower(20000, effectivePrecision())), plainText(power.value));
 }
 
 // n! is built from the primes up to n, packed into words below 2^31, with a

@@ -32,11 +32,11 @@ TEST(HardOperands, LeadingZerosAreReadAsTheTrimmedNumber)
     PrecisionScope precision(1024);
     const BigNumber sum = untrimmedSum();
     const BigNumber trimmed = decimal("2e-18");
-    EXPECT_EQ(plainText(sum.squareRoot()), plainText(trimmed.squareRoot()));
-    EXPECT_EQ(plainText(sum.nthRoot(3)), plainText(trimmed.nthRoot(3)));
-    EXPECT_EQ(plainText(sum.nthRoot(-5)), plainText(trimmed.nthRoot(-5)));
-    EXPECT_EQ(plainText(sum.reciprocal()), plainText(trimmed.reciprocal()));
-    EXPECT_EQ(plainText(BigNumber(0).plus(decimal("1e-18")).squareRoot()), ".000000001");
+    EXPECT_EQ(plainText(sum.squareRoot(effectivePrecision())), plainText(trimmed.squareRoot(effectivePrecision())));
+    EXPECT_EQ(plainText(sum.nthRoot(3, effectivePrecision())), plainText(trimmed.nthRoot(3, effectivePrecision())));
+    EXPECT_EQ(plainText(sum.nthRoot(-5, effectivePrecision())), plainText(trimmed.nthRoot(-5, effectivePrecision())));
+    EXPECT_EQ(plainText(sum.reciprocal(effectivePrecision())), plainText(trimmed.reciprocal(effectivePrecision())));
+    EXPECT_EQ(plainText(BigNumber(0).plus(decimal("1e-18")).squareRoot(effectivePrecision())), ".000000001");
 }
 
 // An even root of a negative number is the root of its magnitude; an odd
@@ -52,20 +52,25 @@ TEST(HardOperands, EvenRootsOfNegativeNumbersTakeTheMagnitude)
         SCOPED_TRACE(std::string(row.operand) + " order " + std::to_string(row.order));
         BigNumber magnitude = decimal(row.operand);
         magnitude.negative = 0;
-        EXPECT_EQ(plainText(decimal(row.operand).nthRoot(row.order)), plainText(magnitude.nthRoot(row.order)));
+        EXPECT_EQ(plainText(decimal(row.operand).nthRoot(row.order, effectivePrecision())),
+                  plainText(magnitude.nthRoot(row.order, effectivePrecision())));
     }
-    EXPECT_EQ(plainText(decimal("-16").nthRoot(4)), "2");
-    EXPECT_EQ(plainText(decimal("-2").squareRoot()), plainText(decimal("2").squareRoot()));
-    EXPECT_EQ(plainText(decimal("-32").nthRoot(5)), "-2");
+    EXPECT_EQ(plainText(decimal("-16").nthRoot(4, effectivePrecision())), "2");
+    EXPECT_EQ(plainText(decimal("-2").squareRoot(effectivePrecision())),
+              plainText(decimal("2").squareRoot(effectivePrecision())));
+    EXPECT_EQ(plainText(decimal("-32").nthRoot(5, effectivePrecision())), "-2");
 }
 
 // A negative g_precision works exactly as 0, down to the most negative int.
 TEST(HardOperands, NegativePrecisionActsAsZero)
 {
     const auto results = [] {
-        return plainText(decimal("7").reciprocal()) + " " + plainText(decimal("3").squareRoot()) + " " +
-               plainText(decimal("5").nthRoot(3)) + " " + plainText(decimal(".3").nthRoot(-5)) + " " +
-               plainText(decimal("2").dividedBy(decimal("7"))) + " " + plainText(decimal("3").integerPower(-3));
+        return plainText(decimal("7").reciprocal(effectivePrecision())) + " " +
+            plainText(decimal("3").squareRoot(effectivePrecision())) + " " +
+            plainText(decimal("5").nthRoot(3, effectivePrecision())) + " " +
+            plainText(decimal(".3").nthRoot(-5, effectivePrecision())) + " " +
+            plainText(decimal("2").dividedBy(decimal("7"), effectivePrecision())) + " " +
+            plainText(decimal("3").integerPower(-3, effectivePrecision()));
     };
     std::string atZero;
     {
@@ -123,7 +128,7 @@ TEST(HardOperands, RootsConvergeQuadratically)
         PrecisionScope precision(row.precision);
         const BigNumber x = decimal(row.operand);
         const int target = row.precision + x.length + (x.exponent < 0 ? -x.exponent : x.exponent) + 1;
-        const NewtonResult root = rootIteration(x, row.order);
+        const NewtonResult root = rootIteration(x, row.order, effectivePrecision());
         EXPECT_LE(root.residuals, static_cast<int>(std::ceil(std::log2(target / 10.0))) + 3);
         Real exact(bitsFor(target + 40));
         setReal(exact.get(), x);
@@ -161,16 +166,17 @@ TEST(HardOperands, StatisticsAgreeWithMpfr)
         mpfr_set_si(exact.get(), row.numerator, MPFR_RNDN);
         mpfr_div_si(exact.get(), exact.get(), row.denominator, MPFR_RNDN);
         mpfr_sqrt(exact.get(), exact.get(), MPFR_RNDN);
-        EXPECT_TRUE(withinRelative(standardDeviation(values.data(), static_cast<int>(values.size())), exact.get(),
-                                   1020));
+        EXPECT_TRUE(
+            withinRelative(standardDeviation(values.data(), static_cast<int>(values.size()), effectivePrecision()),
+                           exact.get(), 1020));
     }
 }
 
 TEST(HardOperands, StatisticsOfTooFewValuesAreZero)
 {
     const BigNumber one[] = {decimal("5")};
-    EXPECT_EQ(plainText(standardDeviation(one, 1)), "0");
-    EXPECT_EQ(plainText(standardDeviation(one, 0)), "0");
+    EXPECT_EQ(plainText(standardDeviation(one, 1, effectivePrecision())), "0");
+    EXPECT_EQ(plainText(standardDeviation(one, 0, effectivePrecision())), "0");
     EXPECT_EQ(plainText(average(one, 0)), "0");
     EXPECT_EQ(plainText(sum(one, 0)), "0");
     EXPECT_EQ(plainText(average(one, 1)), "5");

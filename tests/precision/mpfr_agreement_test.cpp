@@ -96,7 +96,7 @@ TEST(MpfrAgreement, Reciprocal)
     forRandomOperands(600, Limits{5000, 3000, 300}, [](const BigNumber& x, int precision, mpfr_ptr exact) {
         setReal(exact, x);
         mpfr_ui_div(exact, 1, exact, MPFR_RNDN);
-        expectAgreement(x.reciprocal(), exact, precision, promisedDigits(x, precision));
+        expectAgreement(x.reciprocal(effectivePrecision()), exact, precision, promisedDigits(x, precision));
     });
 }
 
@@ -110,7 +110,8 @@ TEST(MpfrAgreement, Quotient)
         setReal(top.get(), dividend);
         setReal(exact, divisor);
         mpfr_div(exact, top.get(), exact, MPFR_RNDN);
-        expectAgreement(dividend.dividedBy(divisor), exact, precision, promisedDigits(divisor, precision));
+        expectAgreement(dividend.dividedBy(divisor, effectivePrecision()), exact, precision,
+                        promisedDigits(divisor, precision));
     });
 }
 
@@ -121,7 +122,7 @@ TEST(MpfrAgreement, SquareRoot)
         x.negative = 0;
         setReal(exact, x);
         mpfr_sqrt(exact, exact, MPFR_RNDN);
-        expectAgreement(x.squareRoot(), exact, precision, promisedDigits(x, precision));
+        expectAgreement(x.squareRoot(effectivePrecision()), exact, precision, promisedDigits(x, precision));
     });
 }
 
@@ -141,7 +142,7 @@ TEST(MpfrAgreement, NthRoot)
         if (order < 0) {
             mpfr_ui_div(exact, 1, exact, MPFR_RNDN);
         }
-        expectAgreement(x.nthRoot(order), exact, precision, promisedDigits(x, precision));
+        expectAgreement(x.nthRoot(order, effectivePrecision()), exact, precision, promisedDigits(x, precision));
     });
 }
 

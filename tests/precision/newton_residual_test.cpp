@@ -84,7 +84,7 @@ BigNumber referenceIteration(const BigNumber& a, int k, long long precision, con
 {
     const long long target = targetOf(a, precision);
     for (;;) {
-        BigNumber r = a.times(x.integerPower(k));
+        BigNumber r = a.times(x.integerPower(k, effectivePrecision()));
         r.subtractFromOne();
         if (-static_cast<long long>(r.exponent) > target) {
             roundHalfUp(x, target);
@@ -140,10 +140,11 @@ BigNumber referenceRoot(const BigNumber& operand, int order)
         x.negative = 0;
     }
     const long long precision = effectivePrecision();
-    const BigNumber c = order == 2 ? decimal(".5")
-                                   : referenceReciprocal(BigNumber(k), stepFactorPrecision(targetOf(x, precision)));
+    const BigNumber c = order == 2
+        ? decimal(".5")
+        : referenceReciprocal(BigNumber(k), stepFactorPrecision(targetOf(x, precision), effectivePrecision()));
     const BigNumber y = referenceIteration(x, k, precision, c, inverseRootStart(x, k, order == 2));
-    const BigNumber root = x.times(y.integerPower(k - 1));
+    const BigNumber root = x.times(y.integerPower(k - 1, effectivePrecision()));
     return order < 0 ? referenceReciprocal(root, precision) : root;
 }
 
@@ -175,15 +176,18 @@ std::vector<Iteration> iterations()
         for (const auto& root : roots) {
             const BigNumber x = decimal(root.operand);
             const int order = root.order;
-            table.push_back({std::string("root ") + std::to_string(order) + " of " + root.operand, precision,
-                             [x, order](long long guard) { return rootIteration(x, order, guard); },
-                             [x, order] { return referenceRoot(x, order); }});
+            table.push_back(
+                {std::string("root ") + std::to_string(order) + " of " + root.operand, precision,
+                 [x, order](long long guard) { return rootIteration(x, order, effectivePrecision(), guard); },
+                 [x, order] { return referenceRoot(x, order); }});
         }
     }
     const BigNumber longOperand = randomOperand(300, 400, false);
     for (const int order : {-2, 2, 3}) {
         table.push_back({"root " + std::to_string(order) + " of a 300-digit number", 800,
-                         [longOperand, order](long long guard) { return rootIteration(longOperand, order, guard); },
+                         [longOperand, order](long long guard) {
+                             return rootIteration(longOperand, order, effectivePrecision(), guard);
+                         },
                          [longOperand, order] { return referenceRoot(longOperand, order); }});
     }
     table.push_back({"1/a 300-digit number", 800,
@@ -257,10 +261,10 @@ TEST(NewtonResidual, CutEstimatesKeepThePowersShort)
 {
     PrecisionScope precision(3000);
     resetLargestArray();
-    const NewtonResult cut = rootIteration(decimal("2"), 2);
+    const NewtonResult cut = rootIteration(decimal("2"), 2, effectivePrecision());
     const std::size_t cutLongest = largestArrayBytes() / sizeof(double);
     resetLargestArray();
-    const NewtonResult uncut = rootIteration(decimal("2"), 2, kNoCutGuard);
+    const NewtonResult uncut = rootIteration(decimal("2"), 2, effectivePrecision(), kNoCutGuard);
     const std::size_t uncutLongest = largestArrayBytes() / sizeof(double);
     EXPECT_EQ(plainText(cut.value), plainText(uncut.value));
     EXPECT_LT(cutLongest, 2 * 3000 + 200);

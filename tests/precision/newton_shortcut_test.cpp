@@ -41,9 +41,9 @@ std::string describe(const Case& c)
 BigNumber byShortcut(const Case& c)
 {
     if (c.order == kReciprocal) {
-        return c.operand.reciprocal();
+        return c.operand.reciprocal(effectivePrecision());
     }
-    return c.order == 2 ? c.operand.squareRoot() : c.operand.nthRoot(c.order);
+    return c.order == 2 ? c.operand.squareRoot(effectivePrecision()) : c.operand.nthRoot(c.order, effectivePrecision());
 }
 
 BigNumber bySchedule(const Case& c)
@@ -51,7 +51,7 @@ BigNumber bySchedule(const Case& c)
     if (c.order == kReciprocal) {
         return reciprocalIteration(c.operand, effectivePrecision()).value;
     }
-    return rootIteration(c.operand, c.order).value;
+    return rootIteration(c.operand, c.order, effectivePrecision()).value;
 }
 
 // Runs every case both ways; returns how many the shortcut decided.
@@ -201,7 +201,7 @@ TEST(NewtonShortcut, PerfectPowers)
     for (int i = 0; i < 40; ++i) {
         const int k = randomInt(2, 10);
         const BigNumber base = randomOperand(randomInt(1, 25), randomInt(-8, 8), k % 2 == 1 && randomInt(0, 1) == 1);
-        const BigNumber power = base.integerPower(k);
+        const BigNumber power = base.integerPower(k, effectivePrecision());
         const int precision = randomInt(0, 3) == 0 ? randomInt(0, 3) : randomInt(0, 600);
         cases.push_back({power, k, precision});
         cases.push_back({power, -k, precision});
@@ -211,7 +211,8 @@ TEST(NewtonShortcut, PerfectPowers)
     for (const unsigned long j : {30ul, 101ul}) {
         const std::string digits = powerText(4, j);
         for (const int scale : {1, 2}) {
-            const BigNumber x = decimal(digits + "e-" + std::to_string(digits.size() - static_cast<std::size_t>(scale)));
+            const BigNumber x =
+                decimal(digits + "e-" + std::to_string(digits.size() - static_cast<std::size_t>(scale)));
             for (const int precision : {0, 5, 12, 30}) {
                 cases.push_back({x, 2, precision});
                 cases.push_back({x, -2, precision});
@@ -260,7 +261,8 @@ TEST(NewtonShortcut, TallyCountsDecisionsAndFallbacks)
     {
         PrecisionScope precision(1000);
         const ShortcutTally before = shortcutTally();
-        EXPECT_EQ(plainText(decimal("7").reciprocal()), plainText(reciprocalIteration(decimal("7"), 1000).value));
+        EXPECT_EQ(plainText(decimal("7").reciprocal(effectivePrecision())),
+                  plainText(reciprocalIteration(decimal("7"), 1000).value));
         const ShortcutTally after = shortcutTally();
         EXPECT_EQ(after.decided, before.decided + 1);
         EXPECT_EQ(after.fallbacks, before.fallbacks);
@@ -268,7 +270,7 @@ TEST(NewtonShortcut, TallyCountsDecisionsAndFallbacks)
     PrecisionScope precision(0);
     const BigNumber divisor = decimal(powerText(2, 100));
     const ShortcutTally before = shortcutTally();
-    EXPECT_EQ(plainText(divisor.reciprocal()), plainText(reciprocalIteration(divisor, 0).value));
+    EXPECT_EQ(plainText(divisor.reciprocal(effectivePrecision())), plainText(reciprocalIteration(divisor, 0).value));
     const ShortcutTally after = shortcutTally();
     EXPECT_EQ(after.decided, before.decided);
     EXPECT_EQ(after.fallbacks, before.fallbacks + 1);

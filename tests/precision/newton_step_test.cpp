@@ -79,8 +79,7 @@ TEST(NewtonStep, NextEstimateIsTheNewtonStep)
     for (const int k : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 97, 1000003}) {
         for (const long long target : {12LL, 40LL, 300LL, 2000LL}) {
             SCOPED_TRACE("order " + std::to_string(k) + ", target " + std::to_string(target));
-            PrecisionScope precision(static_cast<int>(target / 3));
-            const NewtonStep step(k, k == 2, target);
+            const NewtonStep step(k, k == 2, target, target / 3);
             for (int i = 0; i < 8; ++i) {
                 const BigNumber y = randomOperand(static_cast<int>(target) + 10, randomInt(-50, 50), false);
                 const BigNumber r = randomResidual(randomInt(0, 1) == 1);

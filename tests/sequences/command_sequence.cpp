@@ -92,7 +92,7 @@ public:
         list.calculator.maxHeldDigits = kHeldDigits;
         // Rand seeds the standard generator on its first use in a run; seeded again
         // here, its digits follow the sequence's seed.
-        randomNumber();
+        randomNumber(effectivePrecision());
         std::srand(seed);
     }
 
@@ -343,6 +343,7 @@ private:
         const int operands = traitsOf(action).operands;
         if (list.calculator.count < operands)
             return std::nullopt;
+        const int precision = effectivePrecision();  // as the command reads it
         switch (action) {
         case Action::Plus:
         case Action::Minus:
@@ -350,21 +351,24 @@ private:
         case Action::Times:
             return checkedBy(refuseProduct(second(), top()), [&] { return sizeOfProduct(second(), top()); });
         case Action::Divide:
-            return checkedBy(refuseQuotient(second(), top()), [&] { return sizeOfQuotient(second(), top()); });
+            return checkedBy(refuseQuotient(second(), top(), precision),
+                             [&] { return sizeOfQuotient(second(), top(), precision); });
         case Action::Power:
-            return checkedBy(refusePower(second(), top()), [&] { return sizeOfPower(second(), wholeValue(top())); });
+            return checkedBy(refusePower(second(), top(), precision),
+                             [&] { return sizeOfPower(second(), wholeValue(top()), precision); });
         case Action::Root:
-            return checkedBy(refuseRoot(second(), top()), [&] { return sizeOfRoot(second(), wholeValue(top())); });
+            return checkedBy(refuseRoot(second(), top(), precision),
+                             [&] { return sizeOfRoot(second(), wholeValue(top()), precision); });
         case Action::Square:
             return checkedBy(refuseSquare(top()), [&] { return sizeOfSquare(top()); });
         case Action::SquareRoot:
-            return checkedBy(refuseSquareRoot(top()), [&] { return sizeOfRoot(top(), 2); });
+            return checkedBy(refuseSquareRoot(top(), precision), [&] { return sizeOfRoot(top(), 2, precision); });
         case Action::Factorial:
             return checkedBy(refuseFactorial(top()), [&] { return sizeOfFactorial(wholeValue(top())); });
         case Action::Reciprocal:
-            return checkedBy(refuseReciprocal(top()), [&] { return sizeOfReciprocal(top()); });
+            return checkedBy(refuseReciprocal(top(), precision), [&] { return sizeOfReciprocal(top(), precision); });
         default:
-            return checkedBy(refuseGenerated(), sizeOfGenerated);
+            return checkedBy(refuseGenerated(precision), [&] { return sizeOfGenerated(precision); });
         }
     }
 
@@ -432,8 +436,8 @@ private:
         const int count = list.calculator.dataCount;
         Checked checks{kNotEnoughData, {}};
         if (count >= 2 && action == Action::StandardDeviation)
-            checks = checkedBy(refuseStandardDeviation(values, count),
-                               [&] { return sizeOfStandardDeviation(values, count); });
+            checks = checkedBy(refuseStandardDeviation(values, count, effectivePrecision()),
+                               [&] { return sizeOfStandardDeviation(values, count, effectivePrecision()); });
         else if (count >= 2)
             checks = checkedBy(refuseAverage(values, count), [&] { return sizeOfAverage(values, count); });
         if (!checks.refusal && isBeyondBudget(checks.size)) {

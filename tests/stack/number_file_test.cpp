@@ -13,8 +13,8 @@
 
 #include "number/result_size.h"
 #include "calculator/number_file.h"
-#include "fft/cancellation.h"
 #include "precision/allocation_probe.h"
+#include "stack/computation.h"
 #include "stack/stack_test_fixture.h"
 #include "stack/temporary_folder.h"
 #include "support/decimal_reference.h"
@@ -305,7 +305,7 @@ TEST_F(NumberFileTest, CancelledOrFailedFileCommandsChangeNothing)
         std::vector<std::string> errors;
     };
     const Case cases[] = {
-        {"cancelled", [] { g_cancelRequested.store(true); }, {}},
+        {"cancelled", cancelComputation, {}},
         // A long number's digits as they are read, or its text as it is written: the
         // file is half read, or half written.
         {"out of memory", [] { failNextArrayAllocationOf(100000); }, {"Not enough memory"}},

@@ -31,11 +31,6 @@ std::string storedDigits(const BigNumber& number)
     return digits;
 }
 
-long long lastPower(const BigNumber& number)
-{
-    return static_cast<long long>(number.exponent) - number.length + 1;
-}
-
 bool sameNumber(const BigNumber& a, const BigNumber& b)
 {
     if (a.length != b.length || a.exponent != b.exponent || (a.negative != 0) != (b.negative != 0))

@@ -23,9 +23,6 @@ BigNumber randomNumber(int length, int exponent);
 // The digit characters of every stored digit, leading and trailing zeros included.
 std::string storedDigits(const BigNumber& number);
 
-// Power of ten of a number's last stored digit.
-long long lastPower(const BigNumber& number);
-
 // Same sign, length, exponent and stored digits.
 bool sameNumber(const BigNumber& a, const BigNumber& b);
 
