@@ -1,5 +1,6 @@
 #include "app/data_dialog.h"
 
+#include "app/command_handles.h"
 #include "app/row_batch.h"
 #include "datawindow/data_requests.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/file_dialogs.h"
-#include "app/kept_state.h"
+#include "app/kept_stack_win32.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 #include "stack/window_services.h"

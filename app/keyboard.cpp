@@ -7,7 +7,7 @@
 
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
-#include "stack/key_commands.h"
+#include "app/key_commands.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ bool runKeyboardCommand(HWND window, ArgumentList* list, WPARAM wParam)
         return false;
     if ((id == IDK_UNDO && undoTyping(window, *list)) || (id == IDK_COPY_NUMBER && copySelection(window)))
         return true;
-    list->runKeyCommand(id);
+    runKeyCommand(*list, id);
     if (!keepsFocus(id))
         focusArgument(window);
     return true;
@@ -164,6 +164,6 @@ bool showRowMenu(HWND window, ArgumentList* list, WPARAM wParam, LPARAM lParam)
     int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
     if (chosen == IDM_COPY_NUMBER)
-        list->runKeyCommand(IDM_COPY_NUMBER);
+        runKeyCommand(*list, IDM_COPY_NUMBER);
     return true;
 }

@@ -4,7 +4,7 @@
 
 class ArgumentList;
 
-// The main window's keyboard: its keys (stack/key_commands.h), the Edit menu, Help >
+// The main window's keyboard: its keys (app/key_commands.h), the Edit menu, Help >
 // Keys, the row menu of the "Argument List" box, and the focus, which goes back to
 // "Argument" with its text selected after every command, so that the next number can
 // be typed at once.

@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include "app/instance.h"
-#include "app/kept_state.h"
+#include "app/kept_stack_win32.h"
 #include "app/keyboard.h"
 #include "app/main_dialog.h"
 #include "resources/resource_ids.h"

@@ -6,20 +6,20 @@
 #include "app/about_dialog.h"
 #include "app/file_menu.h"
 #include "app/instance.h"
-#include "app/kept_state.h"
+#include "app/kept_stack_win32.h"
 #include "app/keyboard.h"
 #include "app/last_argument_field.h"
 #include "app/program_allocation.h"
 #include "datawindow/data_requests.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
-#include "stack/command_handles.h"
+#include "app/command_handles.h"
 #include "stack/computation.h"
 
 namespace {
 
 // The main window's own commands, by control id; its buttons of the calculator's
-// commands are found in stack/command_handles.h.
+// commands are found in app/command_handles.h.
 struct WindowCommand {
     int controlId;
     void (ArgumentList::*run)();

@@ -124,7 +124,7 @@ bool Calculator::pushNumberText(const char* text)
         return false;
     }
     BigNumber number(text);
-    if (refusesToHold(number.length))
+    if (!makeRoomFor(number.length))
         return false;
     push(std::move(number));
     return true;
@@ -145,7 +145,7 @@ void Calculator::copyArgument()
 {
     if (count == 0)
         return;
-    if (!refusesToHold(arguments[count - 1].length))
+    if (makeRoomFor(arguments[count - 1].length))
         push(arguments[count - 1]);
 }
 
@@ -165,12 +165,12 @@ long long Calculator::roomWithoutHistory() const
     return maxHeldDigits - heldDigits();
 }
 
-bool Calculator::refusesToHold(long long digits)
+bool Calculator::makeRoomFor(long long digits)
 {
     const char* refusal = refusalMakingRoom([digits](long long room) { return refuseHolding(digits, room); });
     if (refusal)
         refuse(refusal);
-    return refusal != nullptr;
+    return refusal == nullptr;
 }
 
 // The history gives way to the work, oldest change first, but only when forgetting it

@@ -109,9 +109,11 @@ public:
     long long heldDigits() const;
     long long roomForDigits() const;
     long long roomWithoutHistory() const;
-    // Whether `digits` more, a copy or a typed number joining either list, would take
-    // them beyond their budget; if so, it is refused with "Result too large".
-    bool refusesToHold(long long digits);
+    // Makes room for `digits` more, a copy or a typed number joining either list: the
+    // oldest changes of the undo history are forgotten as far as they must. Where even
+    // that would take the lists beyond their budget, refuses with "Result too large"
+    // and returns false.
+    bool makeRoomFor(long long digits);
     // What `refusal` says of the room left, once the oldest changes of the undo history
     // have been forgotten as far as the work needs their room.
     const char* refusalMakingRoom(const std::function<const char*(long long room)>& refusal);

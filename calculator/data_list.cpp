@@ -34,7 +34,7 @@ void Calculator::appendDataRows(int first, int added)
 // was, with unused entries behind it.
 void Calculator::retrieve()
 {
-    if (count <= 0 || refusesToHold(digitsOf(arguments, count)))
+    if (count <= 0 || !makeRoomFor(digitsOf(arguments, count)))
         return;
     const int first = dataCount;
     growDataTo(dataCount + count);
@@ -45,7 +45,7 @@ void Calculator::retrieve()
 
 void Calculator::copyLastValue()
 {
-    if (dataCount == 0 || refusesToHold(dataValues[dataCount - 1].length))
+    if (dataCount == 0 || !makeRoomFor(dataValues[dataCount - 1].length))
         return;
     growDataTo(dataCount + 1);
     dataValues[dataCount] = dataValues[dataCount - 1];
@@ -69,7 +69,7 @@ void Calculator::load()
     if (dataCount <= 0)
         return;
     const BigNumber& chosen = dataValues[selected >= 0 && selected < dataCount ? selected : dataCount - 1];
-    if (!refusesToHold(chosen.length))
+    if (makeRoomFor(chosen.length))
         push(chosen);
 }
 

@@ -2,24 +2,22 @@
 
 #include <deque>
 
-#include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 #include "stack/computation.h"
 
 namespace {
 
-// The Data window's buttons and the calculator's commands they run.
+// The Data window's requests and the calculator's commands they run.
 struct DataCommand {
-    int controlId;
     DataRequest request;
     CommandId command;
 };
 
 constexpr DataCommand kDataCommands[] = {
-    {IDC_RETRIEVE, DataRequest::Retrieve, CommandId::Retrieve},
-    {IDC_DATA_COPY, DataRequest::CopyLast, CommandId::CopyLastValue},
-    {IDC_DATA_DELETE, DataRequest::DeleteLast, CommandId::DeleteLastValue},
-    {IDC_LOAD, DataRequest::Load, CommandId::Load},
+    {DataRequest::Retrieve, CommandId::Retrieve},
+    {DataRequest::CopyLast, CommandId::CopyLastValue},
+    {DataRequest::DeleteLast, CommandId::DeleteLastValue},
+    {DataRequest::Load, CommandId::Load},
 };
 
 // Main thread only. A command that sends a row to the Data window waits for the Data
@@ -46,17 +44,6 @@ void runDataCommand(ArgumentList& list, DataRequest request)
 }
 
 }  // namespace
-
-bool runDataDialogCommand(WindowHandle mainDialog, WindowHandle dataDialog, int controlId)
-{
-    for (const DataCommand& command : kDataCommands) {
-        if (command.controlId == controlId) {
-            sendDataRequest(mainDialog, command.request, dataDialog);
-            return true;
-        }
-    }
-    return false;
-}
 
 bool runDataRequest(ArgumentList* list, DataRequest request, WindowHandle dataDialog)
 {

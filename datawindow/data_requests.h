@@ -18,10 +18,6 @@ enum class DataRequest : int {
     Detach,  // the Data window has closed, or could not be made: detachDataWindow
 };
 
-// Data thread: sends the command of a Data window control to the main thread; false
-// when the control has none (Esc's IDCANCEL, the list box's notifications).
-bool runDataDialogCommand(WindowHandle mainDialog, WindowHandle dataDialog, int controlId);
-
 // Main thread: carries out a request of the Data thread on the main window's list.
 // A null list (the main window is closing) turns every request away: false.
 bool runDataRequest(ArgumentList* list, DataRequest request, WindowHandle dataDialog);

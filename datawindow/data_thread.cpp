@@ -3,15 +3,12 @@
 
 #include "datawindow/data_requests.h"
 #include "datawindow/data_window.h"
-#include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 #include "stack/computation.h"
 
 namespace {
 
 // "Avg", "Sum" and "stddev", in the order they are switched.
-constexpr int kStatisticsButtons[] = {IDC_AVERAGE, IDC_SUM, IDC_STANDARD_DEVIATION};
-
 void enableStatistics(WindowHandle mainDialog, bool enabled)
 {
     for (int id : kStatisticsButtons)

@@ -1,6 +1,5 @@
 #include "datawindow/data_window.h"
 
-#include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 
 namespace {
@@ -9,11 +8,11 @@ namespace {
 void showDataRows(WindowHandle dataDialog, int rows, int removed, const char* const* added, int addedCount)
 {
     for (int row = rows - 1; row >= rows - removed; --row)
-        deleteListRow(dataDialog, IDC_DATA_LIST, row);
+        deleteListRow(dataDialog, kDataListBox, row);
     if (addedCount == 1)
-        appendListRow(dataDialog, IDC_DATA_LIST, added[0]);
+        appendListRow(dataDialog, kDataListBox, added[0]);
     else if (addedCount > 1)
-        appendListRows(dataDialog, IDC_DATA_LIST, added, addedCount);
+        appendListRows(dataDialog, kDataListBox, added, addedCount);
 }
 
 }  // namespace
@@ -27,7 +26,7 @@ DataWindow::DataWindow(WindowHandle mainWindow, WindowHandle window, ArgumentLis
     calculator.view.dataRowsChanged = [window, &calculator](int removed, const char* const* added, int addedCount) {
         showDataRows(window, calculator.dataCount - addedCount + removed, removed, added, addedCount);
     };
-    calculator.view.selectedDataRow = [window] { return selectedListRow(window, IDC_DATA_LIST); };
+    calculator.view.selectedDataRow = [window] { return selectedListRow(window, kDataListBox); };
 }
 
 DataWindow::~DataWindow()

@@ -5,7 +5,7 @@
 class ArgumentList;
 
 // Controller of the Data window: it shows the calculator's data list, first entered
-// first, in list box IDC_DATA_LIST, one row per value. A row keeps the text it was
+// first, in list box kDataListBox, one row per value. A row keeps the text it was
 // given: later changes of the display settings do not render it anew.
 //
 // It lives on the main thread, which alone calls its operations (the Data thread sends

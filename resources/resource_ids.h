@@ -26,7 +26,7 @@
 #define IDM_PASTE_NUMBER 203
 #define IDM_KEYS 204
 
-// Commands of the keyboard alone (stack/key_commands.h). Ctrl+Z and Ctrl+C have ids of
+// Commands of the keyboard alone (app/key_commands.h). Ctrl+Z and Ctrl+C have ids of
 // their own: while an edit field has typed text or a selection, they are the field's.
 #define IDK_PLUS 210
 #define IDK_MINUS 211

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "resources/resource_ids.h"
 #include "stack/computation.h"
 
 namespace {
@@ -14,15 +13,15 @@ void showStackRows(WindowHandle mainDialog, int rows, int removed, const char* c
     // Drawn row by row, a change of many rows would take seconds.
     const bool many = removed > 2;
     if (many)
-        holdListDrawing(mainDialog, IDC_ARGUMENT_LIST);
+        holdListDrawing(mainDialog, kArgumentListBox);
     for (int row = rows - 1; row >= rows - removed; --row)
-        deleteListRow(mainDialog, IDC_ARGUMENT_LIST, row);
+        deleteListRow(mainDialog, kArgumentListBox, row);
     if (many)
-        releaseListDrawing(mainDialog, IDC_ARGUMENT_LIST);
+        releaseListDrawing(mainDialog, kArgumentListBox);
     if (addedCount == 1)
-        appendListRow(mainDialog, IDC_ARGUMENT_LIST, added[0]);
+        appendListRow(mainDialog, kArgumentListBox, added[0]);
     else if (addedCount > 1)
-        appendListRows(mainDialog, IDC_ARGUMENT_LIST, added, addedCount);
+        appendListRows(mainDialog, kArgumentListBox, added, addedCount);
 }
 
 }  // namespace
@@ -36,8 +35,8 @@ ArgumentList::ArgumentList(WindowHandle mainWindow)
     view.stackRowsChanged = [this](int removed, const char* const* added, int addedCount) {
         showStackRows(mainDialog, calculator.count - addedCount + removed, removed, added, addedCount);
     };
-    view.lastArgument = [mainWindow] { return fieldText(mainWindow, IDC_LAST_ARGUMENT); };
-    view.showLastArgument = [mainWindow](const char* text) { setFieldText(mainWindow, IDC_LAST_ARGUMENT, text); };
+    view.lastArgument = [mainWindow] { return fieldText(mainWindow, kLastArgumentField); };
+    view.showLastArgument = [mainWindow](const char* text) { setFieldText(mainWindow, kLastArgumentField, text); };
     view.refuse = [mainWindow](const char* message) { showError(mainWindow, message); };
     view.computeThenCommit = [mainWindow](const char* what, WorkContext& context, const std::function<void()>& compute,
                                           const std::function<void()>& commit) {
@@ -62,10 +61,10 @@ void ArgumentList::run(CommandId id)
 void ArgumentList::refreshList()
 {
     // Drawn row by row, a list of a thousand arguments would take seconds.
-    holdListDrawing(mainDialog, IDC_ARGUMENT_LIST);
+    holdListDrawing(mainDialog, kArgumentListBox);
     for (int i = 0; i < calculator.count; ++i)
-        deleteListRow(mainDialog, IDC_ARGUMENT_LIST, 0);
+        deleteListRow(mainDialog, kArgumentListBox, 0);
     for (int i = 0; i < calculator.count; ++i)
-        appendListRow(mainDialog, IDC_ARGUMENT_LIST, calculator.arguments[i].toText());
-    releaseListDrawing(mainDialog, IDC_ARGUMENT_LIST);
+        appendListRow(mainDialog, kArgumentListBox, calculator.arguments[i].toText());
+    releaseListDrawing(mainDialog, kArgumentListBox);
 }

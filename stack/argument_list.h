@@ -51,10 +51,6 @@ public:
     void copyNumber();
     void pasteNumber();
 
-    // A command of the keyboard or of the Edit menu (key_commands.h), by its command id;
-    // false when the id is none of them.
-    bool runKeyCommand(int commandId);
-
     // The settings of the main window (app/settings_commands.cpp).
     void readPrecision();
     void readDisplayDigits();

@@ -12,6 +12,14 @@
 struct HWND__;
 using WindowHandle = HWND__*;
 
+// The controls the faces show the calculator in, by their ids in the program's
+// resources; app/ gives them (app/window_controls.cpp).
+extern const int kArgumentField;       // "Argument"
+extern const int kArgumentListBox;     // "Argument List"
+extern const int kLastArgumentField;   // "Last Argument"
+extern const int kStatisticsButtons[3];  // "Avg", "Sum" and "stddev", switched with the Data window
+extern const int kDataListBox;         // the Data window's list
+
 // List boxes, unsorted: a new row goes to the end, a deleted row's followers move up.
 void appendListRow(WindowHandle dialog, int listId, const char* text);
 void deleteListRow(WindowHandle dialog, int listId, int row);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/command_handles.h"
 #include "datawindow/data_requests.h"
 #include "datawindow/data_thread.h"
 #include "stack/window_services_stand_in.h"

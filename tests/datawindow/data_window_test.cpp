@@ -1,5 +1,6 @@
 // The Data window's commands, clicked on its stand-in and carried out on the main
 // thread: the data list, its rows, and the stack they read and push onto.
+#include "app/command_handles.h"
 #include "datawindow/data_window_fixture.h"
 
 namespace {

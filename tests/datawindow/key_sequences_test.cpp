@@ -1,5 +1,5 @@
 // Sequences of keys on the stand-in windows, as the user presses them: typed texts,
-// Return, and the keys of the main window (stack/key_commands.h), looked up by the
+// Return, and the keys of the main window (app/key_commands.h), looked up by the
 // names the menus and Help > Keys give them; "Retrieve" and "Load" click the Data
 // window's buttons. Each case gives the rows and "Last Argument" it leaves, and the
 // messages it shows.
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "stack/key_commands.h"
+#include "app/key_commands.h"
 #include "datawindow/data_window_fixture.h"
 
 namespace {
@@ -113,7 +113,7 @@ protected:
         } else if (step == "Retrieve" || step == "Load") {
             click(step == "Retrieve" ? IDC_RETRIEVE : IDC_LOAD);
         } else if (const KeyBinding* binding = bindingNamed(step)) {
-            EXPECT_TRUE(list.runKeyCommand(binding->commandId)) << step;
+            EXPECT_TRUE(runKeyCommand(list, binding->commandId)) << step;
             if (binding->commandId == IDK_DATA)
                 standin::handleDataRequests(1);  // the new window attaches
         } else {
@@ -197,8 +197,8 @@ TEST(KeyBindings, AreTheKeysTheMenusName)
 
 TEST_F(StackTest, AnUnknownCommandIsNoKey)
 {
-    EXPECT_FALSE(list.runKeyCommand(IDC_PLUS));
-    EXPECT_FALSE(list.runKeyCommand(IDM_ABOUT));
+    EXPECT_FALSE(runKeyCommand(list, IDC_PLUS));
+    EXPECT_FALSE(runKeyCommand(list, IDM_ABOUT));
 }
 
 }  // namespace

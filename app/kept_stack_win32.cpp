@@ -1,4 +1,4 @@
-#include "app/kept_state.h"
+#include "app/kept_stack_win32.h"
 
 #include <shlobj.h>
 

@@ -1,11 +1,11 @@
 // The keyboard's commands. Operators, generators and statistics run from a key first
 // enter a number typed into "Argument" since it was last entered, as on stack
 // calculators: 5 Return 3 and Num + leave 8.
-#include "stack/key_commands.h"
+#include "app/key_commands.h"
 
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
-#include "stack/command_handles.h"
+#include "app/command_handles.h"
 
 const KeyBinding kKeyBindings[] = {
     {kKeyPadPlus, kPlain, IDK_PLUS, "Num +", "+"},
@@ -75,17 +75,17 @@ void (ArgumentList::*windowKeyCommand(int commandId))()
 // The typed number and the command make one change, taken back at once. The
 // calculator's computed commands enter a typed number first; its stack commands, like
 // the window's own, do not. Ctrl+Z arrives here only when no edit field claims it.
-bool ArgumentList::runKeyCommand(int commandId)
+bool runKeyCommand(ArgumentList& list, int commandId)
 {
     const CommandHandles* handles = commandOfKey(commandId);
     void (ArgumentList::*windowCommand)() = windowKeyCommand(commandId);
     if (!handles && !windowCommand)
         return false;
-    calculator.history.beginGroup();
+    list.calculator.history.beginGroup();
     if (windowCommand)
-        (this->*windowCommand)();
-    else if (commandOf(handles->command).shape == CommandShape::Stack || enterTypedNumber(*this))
-        run(handles->command);
-    calculator.history.endGroup();
+        (list.*windowCommand)();
+    else if (commandOf(handles->command).shape == CommandShape::Stack || enterTypedNumber(list))
+        list.run(handles->command);
+    list.calculator.history.endGroup();
     return true;
 }

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 
+class ArgumentList;
+
 // The main window's keys: each runs a command id of the keyboard (IDK_) or of the Edit
-// menu (IDM_), which ArgumentList::runKeyCommand carries out. The program's accelerator
+// menu (IDM_), which runKeyCommand carries out. The program's accelerator
 // table, Help > Keys and the tests all read this one table.
 
 // Windows' virtual-key codes of the keys below.
@@ -43,3 +45,7 @@ struct KeyBinding {
 
 extern const KeyBinding kKeyBindings[];
 extern const size_t kKeyBindingCount;
+
+// A command of the keyboard or of the Edit menu, by its command id, on the main
+// window's list; false when the id is none of them.
+bool runKeyCommand(ArgumentList& list, int commandId);

@@ -1,5 +1,6 @@
-#include "stack/command_handles.h"
+#include "app/command_handles.h"
 
+#include "datawindow/data_requests.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -27,7 +28,31 @@ constexpr CommandHandles kCommandHandles[] = {
     {CommandId::Redo, 0, 0, IDM_REDO},
 };
 
+// The Data window's buttons and the requests they send.
+struct DataButton {
+    int controlId;
+    DataRequest request;
+};
+
+constexpr DataButton kDataButtons[] = {
+    {IDC_RETRIEVE, DataRequest::Retrieve},
+    {IDC_DATA_COPY, DataRequest::CopyLast},
+    {IDC_DATA_DELETE, DataRequest::DeleteLast},
+    {IDC_LOAD, DataRequest::Load},
+};
+
 }  // namespace
+
+bool runDataDialogCommand(WindowHandle mainDialog, WindowHandle dataDialog, int controlId)
+{
+    for (const DataButton& button : kDataButtons) {
+        if (button.controlId == controlId) {
+            sendDataRequest(mainDialog, button.request, dataDialog);
+            return true;
+        }
+    }
+    return false;
+}
 
 const CommandHandles* commandOfButton(int buttonId)
 {

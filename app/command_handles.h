@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/command_table.h"
+#include "stack/window_services.h"
 
 // The main window's handles of the calculator's commands: the button, the keyboard's
 // command id (IDK_) and the menu item (IDM_) that run each; 0 where it has none.
@@ -16,3 +17,7 @@ struct CommandHandles {
 // the clipboard) and for any other id.
 const CommandHandles* commandOfButton(int buttonId);
 const CommandHandles* commandOfKey(int keyOrMenuId);
+
+// Data thread: sends the request of a Data window button to the main thread; false
+// when the control has none (Esc's IDCANCEL, the list box's notifications).
+bool runDataDialogCommand(WindowHandle mainDialog, WindowHandle dataDialog, int controlId);
