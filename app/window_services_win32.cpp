@@ -89,8 +89,9 @@ void showError(WindowHandle owner, const char* message)
     MessageBoxA(owner, message, "Error!", MB_OK);
 }
 
-// The command runs on the window's own thread and handles no message until it ends,
-// so no WM_SETCURSOR comes to put the arrow back meanwhile.
+// The wait cursor holds until the mouse next moves: a long command computes on the
+// work thread while this one goes on handling messages, and the WM_SETCURSOR of a move
+// puts the window's own cursor back; its progress window then shows that it works.
 void showWaitCursor()
 {
     SetCursor(LoadCursorA(nullptr, IDC_WAIT));

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the command tests (tests/stack, tests/datawindow) and the random command
+# Runs the calculator's tests (tests/calculator), the command tests (tests/stack,
+# tests/datawindow, tests/app) and the random command
 # sequences (tests/sequences) under AddressSanitizer and UndefinedBehaviorSanitizer:
 #
 #     tools/sanitize.sh
@@ -9,7 +10,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${SORVEX_ASAN_BUILD:-$here/build/asan}
-programs=(calculator_tests stack_tests datawindow_tests sequences_tests)
+programs=(calculator_tests stack_tests datawindow_tests app_tests sequences_tests)
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the Data window's tests (tests/datawindow) and the random command sequences
+# Runs the Data window's tests (tests/datawindow), the main window's keys beside the
+# stand-in Data thread (tests/app) and the random command sequences
 # (tests/sequences), whose stand-in Data thread works beside the main thread, under
 # ThreadSanitizer:
 #
@@ -11,7 +12,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${SORVEX_TSAN_BUILD:-$here/build/tsan}
-programs=(datawindow_tests sequences_tests)
+programs=(datawindow_tests app_tests sequences_tests)
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
