@@ -11,10 +11,10 @@ const KeyBinding kKeyBindings[] = {
     {kKeyPadMinus, kPlain, IDK_MINUS, "Num -", "-"},
     {kKeyPadTimes, kPlain, IDK_TIMES, "Num *", "x"},
     {kKeyPadDivide, kPlain, IDK_DIVIDE, "Num /", "/"},
-    {kKeyF3, kPlain, IDK_POWER, "F3", "x^y"},
-    {kKeyF3, kShift, IDK_ROOT, "Shift+F3", "x^(1/y)"},
     {kKeyF2, kPlain, IDK_SQUARE, "F2", "x^2"},
     {kKeyF2, kShift, IDK_SQUARE_ROOT, "Shift+F2", "x^(1/2)"},
+    {kKeyF3, kPlain, IDK_POWER, "F3", "x^y"},
+    {kKeyF3, kShift, IDK_ROOT, "Shift+F3", "x^(1/y)"},
     {kKey1, kControl | kShift, IDK_FACTORIAL, "Ctrl+Shift+1", "n!"},
     {kKey1, kControl, IDK_RECIPROCAL, "Ctrl+1", "1/n"},
     {kKeyP, kControl, IDK_PI, "Ctrl+P", "pi"},
@@ -32,6 +32,7 @@ const KeyBinding kKeyBindings[] = {
     {kKeyV, kControl | kShift, IDM_PASTE_NUMBER, "Ctrl+Shift+V", "Paste Number"},
 };
 const size_t kKeyBindingCount = sizeof kKeyBindings / sizeof kKeyBindings[0];
+const KeyBinding kDefaultButtonKey = {kKeyReturn, kPlain, IDC_ENTER, "Return", "Enter"};
 
 namespace {
 
@@ -39,35 +40,36 @@ struct KeyCommand {
     int commandId;
     void (ArgumentList::*run)();
     bool entersTypedNumber;  // a number typed since the last "Enter" is entered first
+    bool needsDataWindow;    // its button is greyed while the Data window is closed
 };
 
 // Ctrl+Z and Ctrl+C arrive here only when no edit field claims them (app/keyboard.cpp).
 constexpr KeyCommand kKeyCommands[] = {
-    {IDK_PLUS, &ArgumentList::applyPlus, true},
-    {IDK_MINUS, &ArgumentList::applyMinus, true},
-    {IDK_TIMES, &ArgumentList::applyTimes, true},
-    {IDK_DIVIDE, &ArgumentList::applyDivide, true},
-    {IDK_POWER, &ArgumentList::applyPower, true},
-    {IDK_ROOT, &ArgumentList::applyRoot, true},
-    {IDK_SQUARE, &ArgumentList::applySquare, true},
-    {IDK_SQUARE_ROOT, &ArgumentList::applySquareRoot, true},
-    {IDK_FACTORIAL, &ArgumentList::applyFactorial, true},
-    {IDK_RECIPROCAL, &ArgumentList::applyReciprocal, true},
-    {IDK_PI, &ArgumentList::pushPi, true},
-    {IDK_E, &ArgumentList::pushE, true},
-    {IDK_RANDOM, &ArgumentList::pushRandom, true},
-    {IDK_SUM, &ArgumentList::pushSum, true},
-    {IDK_AVERAGE, &ArgumentList::pushAverage, true},
-    {IDK_STANDARD_DEVIATION, &ArgumentList::pushStandardDeviation, true},
-    {IDK_DATA, &ArgumentList::openDataWindow, false},
-    {IDK_COPY, &ArgumentList::copyArgument, false},
-    {IDK_DELETE, &ArgumentList::deleteArgument, false},
-    {IDK_UNDO, &ArgumentList::undo, false},
-    {IDM_UNDO, &ArgumentList::undo, false},
-    {IDM_REDO, &ArgumentList::redo, false},
-    {IDK_COPY_NUMBER, &ArgumentList::copyNumber, false},
-    {IDM_COPY_NUMBER, &ArgumentList::copyNumber, false},
-    {IDM_PASTE_NUMBER, &ArgumentList::pasteNumber, false},
+    {IDK_PLUS, &ArgumentList::applyPlus, true, false},
+    {IDK_MINUS, &ArgumentList::applyMinus, true, false},
+    {IDK_TIMES, &ArgumentList::applyTimes, true, false},
+    {IDK_DIVIDE, &ArgumentList::applyDivide, true, false},
+    {IDK_POWER, &ArgumentList::applyPower, true, false},
+    {IDK_ROOT, &ArgumentList::applyRoot, true, false},
+    {IDK_SQUARE, &ArgumentList::applySquare, true, false},
+    {IDK_SQUARE_ROOT, &ArgumentList::applySquareRoot, true, false},
+    {IDK_FACTORIAL, &ArgumentList::applyFactorial, true, false},
+    {IDK_RECIPROCAL, &ArgumentList::applyReciprocal, true, false},
+    {IDK_PI, &ArgumentList::pushPi, true, false},
+    {IDK_E, &ArgumentList::pushE, true, false},
+    {IDK_RANDOM, &ArgumentList::pushRandom, true, false},
+    {IDK_SUM, &ArgumentList::pushSum, true, true},
+    {IDK_AVERAGE, &ArgumentList::pushAverage, true, true},
+    {IDK_STANDARD_DEVIATION, &ArgumentList::pushStandardDeviation, true, true},
+    {IDK_DATA, &ArgumentList::openDataWindow, false, false},
+    {IDK_COPY, &ArgumentList::copyArgument, false, false},
+    {IDK_DELETE, &ArgumentList::deleteArgument, false, false},
+    {IDK_UNDO, &ArgumentList::undo, false, false},
+    {IDM_UNDO, &ArgumentList::undo, false, false},
+    {IDM_REDO, &ArgumentList::redo, false, false},
+    {IDK_COPY_NUMBER, &ArgumentList::copyNumber, false, false},
+    {IDM_COPY_NUMBER, &ArgumentList::copyNumber, false, false},
+    {IDM_PASTE_NUMBER, &ArgumentList::pasteNumber, false, false},
 };
 
 // Whether the command may go on: nothing typed, or the typed number entered. A text
@@ -89,6 +91,8 @@ bool ArgumentList::runKeyCommand(int commandId)
     for (const KeyCommand& command : kKeyCommands) {
         if (command.commandId != commandId)
             continue;
+        if (command.needsDataWindow && !dataWindow)
+            return true;  // refused as its greyed button is: nothing entered, nothing run
         history.beginGroup();
         if (!command.entersTypedNumber || enterTypedNumber(*this))
             (this->*command.run)();

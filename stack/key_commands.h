@@ -43,3 +43,7 @@ struct KeyBinding {
 
 extern const KeyBinding kKeyBindings[];
 extern const size_t kKeyBindingCount;
+// Return presses the main window's default button, "Enter", through the dialog's own
+// keyboard handling, which leaves it to a push button that has the focus: it is no key
+// of the accelerator table. Help > Keys lists it first, then the table in its order.
+extern const KeyBinding kDefaultButtonKey;
