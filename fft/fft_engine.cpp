@@ -90,9 +90,14 @@ void FftEngine::resize(int points)
     delete[] roots;
     spectrumA = spectrumB = roots = nullptr;
     size = 0;
+    // Hundreds of megabytes for the longest products, each filled as it comes: a cancel
+    // may stop between them, and the engine, at size 0, makes them again next time.
     spectrumA = new Complex[points]();
+    throwIfCancelled();
     spectrumB = new Complex[points]();
+    throwIfCancelled();
     roots = new Complex[3 * points];
+    throwIfCancelled();
     size = points;
     fillRoots();
 }
