@@ -2,6 +2,7 @@
 
 std::atomic<bool> g_cancelRequested{false};
 WorkProgress g_workProgress;
+ProgressFrame g_progressFrame{0, 0, 0};
 
 void resetWorkState()
 {

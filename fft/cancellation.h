@@ -31,14 +31,63 @@ struct WorkProgress {
 };
 extern WorkProgress g_workProgress;
 
-// The outermost loop of a computation reports its steps; loops inside it do not. A
-// step of one unit need not say where it ends.
+// A step of a computation that is itself a computation with steps (the reciprocal of a
+// quotient): while it runs, the steps it reports fill that step's share of the bar,
+// from `begin` to `end` of `total` units, rather than the whole. Work thread only.
+struct ProgressFrame {
+    long long begin;
+    long long end;
+    long long total;  // 0: the steps reported fill the whole bar
+};
+extern ProgressFrame g_progressFrame;
+
+// `value` of `total` units of the step under way, in the units of the frame.
+inline long long framed(long long value, long long total)
+{
+    const ProgressFrame& frame = g_progressFrame;
+    return frame.begin + static_cast<long long>(static_cast<double>(frame.end - frame.begin) *
+                                                static_cast<double>(value) / static_cast<double>(total));
+}
+
+// The outermost loop of a computation reports its steps; loops inside it do not,
+// unless a ProgressPart gives them a share. A step of one unit need not say where it
+// ends.
 inline void reportProgress(long long done, long long total, long long stepEnd = -1)
 {
-    g_workProgress.stepEnd.store(stepEnd < 0 ? done + 1 : stepEnd, std::memory_order_relaxed);
+    if (stepEnd < 0) {
+        stepEnd = done + 1;
+    }
+    if (g_progressFrame.total > 0 && total > 0) {
+        done = framed(done, total);
+        stepEnd = framed(stepEnd, total);
+        total = g_progressFrame.total;
+    }
+    g_workProgress.stepEnd.store(stepEnd, std::memory_order_relaxed);
     g_workProgress.done.store(done, std::memory_order_relaxed);
     g_workProgress.total.store(total, std::memory_order_relaxed);
 }
+
+// Reports the step from `begin` to `end` of `total` units and, while it lives, gives
+// the steps reported inside it that share of the bar. Parts nest.
+class ProgressPart {
+public:
+    ProgressPart(long long begin, long long end, long long total) : outer(g_progressFrame)
+    {
+        reportProgress(begin, total, end);
+        if (outer.total > 0 && total > 0) {
+            begin = framed(begin, total);
+            end = framed(end, total);
+            total = outer.total;
+        }
+        g_progressFrame = ProgressFrame{begin, end, total};
+    }
+    ~ProgressPart() { g_progressFrame = outer; }
+    ProgressPart(const ProgressPart&) = delete;
+    ProgressPart& operator=(const ProgressPart&) = delete;
+
+private:
+    ProgressFrame outer;
+};
 
 // The work of a product of `digits` digits, in the units steps of unequal work count
 // in. Its time grows faster than its length: by the transform's log, and, at millions

@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "fft/cancellation.h"
 #include "number/big_number.h"
 #include "number/newton_schedule.h"
 #include "number/newton_shortcut.h"
@@ -41,10 +44,22 @@ BigNumber BigNumber::reciprocal() const
     return reciprocalIteration(a, effectivePrecision()).value;
 }
 
-// Not cut: the product keeps every digit of this number and of the reciprocal.
+// Not cut: the product keeps every digit of this number and of the reciprocal. The
+// progress bar: the reciprocal's passes, about three products of its digits, then
+// the product.
 BigNumber BigNumber::dividedBy(BigNumber other) const
 {
-    return times(other.reciprocal());
+    const double reciprocalDigits = static_cast<double>(
+        NewtonSchedule::targetFor(other.length, std::abs(static_cast<long long>(other.exponent)), effectivePrecision()));
+    const long long inverting = 3 * productWork(reciprocalDigits);
+    const long long total = inverting + productWork(length + reciprocalDigits);
+    BigNumber inverse;
+    {
+        const ProgressPart part(0, inverting, total);
+        inverse = other.reciprocal();
+    }
+    reportProgress(inverting, total, total);
+    return times(inverse);
 }
 
 BigNumber& BigNumber::divide(BigNumber other)

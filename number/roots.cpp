@@ -1,5 +1,7 @@
 #include <climits>
+#include <cstdlib>
 
+#include "fft/cancellation.h"
 #include "number/big_number.h"
 #include "number/newton_schedule.h"
 #include "number/newton_shortcut.h"
@@ -49,9 +51,26 @@ NewtonResult rootThrough(const BigNumber& operand, int order, InverseRoot invers
     if (k % 2 == 0) {
         x.negative = 0;
     }
-    const NewtonResult y = inverseRoot(x, k, order == 2);
+    // The progress bar: the inverse root's passes, about three products of its P
+    // digits; the exact power y^(k-1) and its product with x; the reciprocal of that.
+    const double target = static_cast<double>(NewtonSchedule::targetFor(
+        x.length, std::abs(static_cast<long long>(x.exponent)), effectivePrecision()));
+    const double rootDigits = x.length + (k - 1) * target;
+    const long long inverting = 3 * productWork(target);
+    const long long rooting = (k > 2 ? 2 * productWork((k - 1) * target) : 0) + productWork(rootDigits);
+    const long long total = inverting + rooting + (order < 0 ? 3 * productWork(rootDigits + target) : 0);
+    NewtonResult y{g_zero, 0, 0};
+    {
+        const ProgressPart part(0, inverting, total);
+        y = inverseRoot(x, k, order == 2);
+    }
+    reportProgress(inverting, total, inverting + rooting);
     const BigNumber root = x.times(y.value.integerPower(k - 1));
-    return {order < 0 ? reciprocalOf(root) : root, y.residuals, y.recomputedResiduals};
+    if (order > 0) {
+        return {root, y.residuals, y.recomputedResiduals};
+    }
+    const ProgressPart part(inverting + rooting, total, total);
+    return {reciprocalOf(root), y.residuals, y.recomputedResiduals};
 }
 
 // y by the schedule itself.

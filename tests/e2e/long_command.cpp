@@ -127,6 +127,7 @@ struct LongWork {
 const LongWork kLongWorks[] = {
     {"n! of 3000000", {"3000000"}, IDC_FACTORIAL},
     {"the square root of 3000000 digits", {"#3000000"}, IDC_SQUARE_ROOT},
+    {"the root of order -7 of 2", {"2", "-7"}, IDC_ROOT},
     {"pi", {}, IDC_PI},
     {"the quotient of 3000000 digits by 1500000", {"#3000000", "#1500000"}, IDC_DIVIDE},
 };
@@ -247,7 +248,7 @@ FullRun runWhole(const LongWork& work)
     return run;
 }
 
-// A cancel at a random moment of the work's first part, in a Sorvex of its own, whose
+// A cancel `delay` s after the progress window came, in a Sorvex of its own, whose
 // engine meets every length for the first time (as a user's first command does, its
 // memory not yet had): the delay after the progress window came, the seconds from the
 // press to the work's end, and whether everything is as it was.
@@ -257,14 +258,13 @@ struct CancelRun {
     bool unchanged = false;
 };
 
-CancelRun cancelAtRandom(const LongWork& work, CancelWay way, double wholeSeconds)
+CancelRun cancelOnce(const LongWork& work, CancelWay way, double delay)
 {
     SorvexWindow sorvex;
     prepareWork(sorvex, work);
     CancelRun run;
+    run.delay = delay;
     const Shown before = shownBy(sorvex);
-    const double latest = std::max(0.05, 0.6 * (wholeSeconds - kProgressDelaySeconds));
-    run.delay = std::uniform_real_distribution<double>(0, latest)(cancelRandom());
     HWND progress = startWork(sorvex, work);
     if (!progress)
         return run;
@@ -276,6 +276,17 @@ CancelRun cancelAtRandom(const LongWork& work, CancelWay way, double wholeSecond
     run.seconds = secondsUntilGone(progress, pressed);
     sorvex.flush();
     run.unchanged = shownBy(sorvex) == before && IsWindowEnabled(sorvex.control(IDC_DELETE));
+    return run;
+}
+
+// The machine's other work may make a run quicker than the whole one it was timed by,
+// and end it before the cancel: the cancel then comes again sooner, at most twice.
+CancelRun cancelAtRandom(const LongWork& work, CancelWay way, double wholeSeconds)
+{
+    const double latest = std::max(0.05, 0.6 * (wholeSeconds - kProgressDelaySeconds));
+    CancelRun run = cancelOnce(work, way, std::uniform_real_distribution<double>(0, latest)(cancelRandom()));
+    for (int again = 0; again < 2 && run.seconds < 0; ++again)
+        run = cancelOnce(work, way, run.delay / 3);
     return run;
 }
 
