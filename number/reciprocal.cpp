@@ -2,6 +2,7 @@
 
 #include "fft/cancellation.h"
 #include "number/big_number.h"
+#include "number/close_inverse_root.h"
 #include "number/newton_schedule.h"
 #include "number/newton_shortcut.h"
 #include "number/newton_start.h"
@@ -45,13 +46,12 @@ BigNumber BigNumber::reciprocal() const
 }
 
 // Not cut: the product keeps every digit of this number and of the reciprocal. The
-// progress bar: the reciprocal's passes, about three products of its digits, then
-// the product.
+// progress bar: the reciprocal, then the product.
 BigNumber BigNumber::dividedBy(BigNumber other) const
 {
     const double reciprocalDigits = static_cast<double>(
         NewtonSchedule::targetFor(other.length, std::abs(static_cast<long long>(other.exponent)), effectivePrecision()));
-    const long long inverting = 3 * productWork(reciprocalDigits);
+    const long long inverting = inverseRootWork(reciprocalDigits, 1u);
     const long long total = inverting + productWork(length + reciprocalDigits);
     BigNumber inverse;
     {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 #include "fft/cancellation.h"
 #include "number/big_number.h"
+#include "number/close_inverse_root.h"
 #include "number/newton_schedule.h"
 #include "number/newton_shortcut.h"
 #include "number/newton_start.h"
@@ -51,14 +53,20 @@ NewtonResult rootThrough(const BigNumber& operand, int order, InverseRoot invers
     if (k % 2 == 0) {
         x.negative = 0;
     }
-    // The progress bar: the inverse root's passes, about three products of its P
-    // digits; the exact power y^(k-1) and its product with x; the reciprocal of that.
+    // The progress bar: the inverse root of P digits; the exact power y^(k-1), its
+    // last product about as long as it, and its product with x, as many products of
+    // the shorter's length as it goes into the longer; the reciprocal of that
+    // (measured about twice the work of a reciprocal of P digits).
     const double target = static_cast<double>(NewtonSchedule::targetFor(
         x.length, std::abs(static_cast<long long>(x.exponent)), effectivePrecision()));
-    const double rootDigits = x.length + (k - 1) * target;
-    const long long inverting = 3 * productWork(target);
-    const long long rooting = (k > 2 ? 2 * productWork((k - 1) * target) : 0) + productWork(rootDigits);
-    const long long total = inverting + rooting + (order < 0 ? 3 * productWork(rootDigits + target) : 0);
+    const double power = (k - 1) * target;
+    const double shorter = std::min(static_cast<double>(x.length), power);
+    const long long inverting = inverseRootWork(target, static_cast<unsigned int>(k));
+    const long long rooting =
+        (k > 2 ? productWork(power) : 0) +
+        static_cast<long long>(std::max(static_cast<double>(x.length), power) / shorter *
+                               static_cast<double>(productWork(2 * shorter)));
+    const long long total = inverting + rooting + (order < 0 ? 2 * inverseRootWork(target, 1u) : 0);
     NewtonResult y{g_zero, 0, 0};
     {
         const ProgressPart part(0, inverting, total);

@@ -44,6 +44,9 @@ ComputationOutcome runComputation(WindowHandle mainDialog, const char* what, con
     resetWorkState();
     running = true;
     runOnWorkThread(mainDialog, what, [&outcome, &compute] { outcome = outcomeOf(compute); });
+    // A cancel asked for as the work ended wins over its result: it was pressed first.
+    if (outcome == ComputationOutcome::Finished && g_cancelRequested.load())
+        outcome = ComputationOutcome::Cancelled;
     running = false;
     resetWorkState();  // a cancel asked for at the very end must not reach later work
     runStepsAfterComputation();
