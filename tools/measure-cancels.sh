@@ -5,12 +5,13 @@
 #     tools/measure-cancels.sh
 #
 # At a precision of a million digits it runs n! of 3000000, the square root of a
-# number of 3000000 digits, pi and the quotient of numbers of 3000000 and 1500000
-# digits once each uncancelled, printing the bar's position against the share of
-# the command's time elapsed every 100 ms; then 20 cancels, taking turns over the
-# commands and over Cancel, Esc and the close box, each at a random moment of the
-# command's first part (seeded: SORVEX_TEST_SEED repeats a run), printing the time
-# from each press to the end of the work, and the median and slowest of them. It
+# number of 3000000 digits, the root of order -7 of 2, pi and the quotient of numbers
+# of 3000000 and 1500000 digits once each uncancelled, printing the bar's position
+# against the share of the command's time elapsed every 100 ms; then 20 cancels,
+# taking turns over the commands and over Cancel, Esc and the close box, each at a
+# random moment of the command's first part (seeded: SORVEX_TEST_SEED repeats a run),
+# printing the time from each press to the end of the work, and the median and
+# slowest of them. Every run has a Sorvex of its own, as a user's first command. It
 # builds the Windows program (build/windows, or $SORVEX_WINDOWS_BUILD) when it is not
 # there and runs it in the tests' Wine prefix and a virtual display of its own.
 set -euo pipefail

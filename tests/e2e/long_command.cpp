@@ -43,14 +43,16 @@ constexpr DWORD kProbingTime = 3000;     // ms the main window is probed while i
 constexpr DWORD kProbeInterval = 100;    // ms between two probes
 constexpr double kProgressDelaySeconds = 0.5;  // before the progress window comes
 
-// The root of order -7 of 2 at a precision of a million digits: the root, then its
-// reciprocal, well over five seconds under Wine, in steps of moderate size.
+// n! of 5000000 (some 31 million digits) below a 2, at a precision of a million
+// digits: ten seconds and more under Wine, so that the probes of the window while it
+// computes never outlast it (the root of order -7 of 2 took as little as 3.6 s on an
+// idle machine), in steps that each look for a cancel often.
 void prepareLongCommand(SorvexWindow& sorvex)
 {
     sorvex.setText(IDC_PRECISION, "1000000");
     sorvex.setText(IDC_ARGUMENT, "2");
     sorvex.click(IDC_ENTER);
-    sorvex.setText(IDC_ARGUMENT, "-7");
+    sorvex.setText(IDC_ARGUMENT, "5000000");
     sorvex.click(IDC_ENTER);
     sorvex.flush();
 }
@@ -59,7 +61,7 @@ void prepareLongCommand(SorvexWindow& sorvex)
 // when none came in time.
 HWND startLongCommand(SorvexWindow& sorvex)
 {
-    PostMessageA(sorvex.window(), WM_COMMAND, MAKEWPARAM(IDC_ROOT, BN_CLICKED), 0);
+    PostMessageA(sorvex.window(), WM_COMMAND, MAKEWPARAM(IDC_FACTORIAL, BN_CLICKED), 0);
     HWND progress = nullptr;
     SorvexWindow::waitUntil([&] { return (progress = sorvex.ownedWindow("Computing")) != nullptr; }, kProgressTime);
     return progress;
@@ -323,7 +325,7 @@ void longCommand(SorvexWindow& sorvex, Checks& check)
     if (!progress)
         return;
     check.equal(SorvexWindow::textOf(GetDlgItem(progress, IDC_PROGRESS_WHAT)),
-                "Sorvex is computing the root x^(1/y).", "what the progress window says");
+                "Sorvex is computing the factorial n!.", "what the progress window says");
     probeWhileComputing(sorvex, progress, check);
     pressWhileComputing(sorvex, progress, check);
     HWND cancelButton = GetDlgItem(progress, IDC_PROGRESS_CANCEL);
