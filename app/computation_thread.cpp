@@ -161,6 +161,9 @@ void runOnWorkThread(WindowHandle mainDialog, const char* what, const std::funct
     // The job reads values on this thread's stack: should the wait fail, it still ends first.
     if (woken != WAIT_OBJECT_0)
         WaitForSingleObject(done, INFINITE);
+    // A press of Cancel, Esc or the close box that came while the work was ending is
+    // still taken: it was made while the progress window showed.
+    handleMessages(mainDialog, progress, quitting, exitCode);
     if (quitting)
         PostQuitMessage(static_cast<int>(exitCode));
 }

@@ -12,10 +12,10 @@ const KeyBinding kKeyBindings[] = {
     {kKeyPadMinus, kPlain, IDK_MINUS, "Num -", "-"},
     {kKeyPadTimes, kPlain, IDK_TIMES, "Num *", "x"},
     {kKeyPadDivide, kPlain, IDK_DIVIDE, "Num /", "/"},
-    {kKeyF3, kPlain, IDK_POWER, "F3", "x^y"},
-    {kKeyF3, kShift, IDK_ROOT, "Shift+F3", "x^(1/y)"},
     {kKeyF2, kPlain, IDK_SQUARE, "F2", "x^2"},
     {kKeyF2, kShift, IDK_SQUARE_ROOT, "Shift+F2", "x^(1/2)"},
+    {kKeyF3, kPlain, IDK_POWER, "F3", "x^y"},
+    {kKeyF3, kShift, IDK_ROOT, "Shift+F3", "x^(1/y)"},
     {kKey1, kControl | kShift, IDK_FACTORIAL, "Ctrl+Shift+1", "n!"},
     {kKey1, kControl, IDK_RECIPROCAL, "Ctrl+1", "1/n"},
     {kKeyP, kControl, IDK_PI, "Ctrl+P", "pi"},
@@ -33,6 +33,7 @@ const KeyBinding kKeyBindings[] = {
     {kKeyV, kControl | kShift, IDM_PASTE_NUMBER, "Ctrl+Shift+V", "Paste Number"},
 };
 const size_t kKeyBindingCount = sizeof kKeyBindings / sizeof kKeyBindings[0];
+const KeyBinding kDefaultButtonKey = {kKeyReturn, kPlain, IDC_ENTER, "Return", "Enter"};
 
 namespace {
 
@@ -81,6 +82,9 @@ bool runKeyCommand(ArgumentList& list, int commandId)
     void (ArgumentList::*windowCommand)() = windowKeyCommand(commandId);
     if (!handles && !windowCommand)
         return false;
+    // The statistics are refused as their greyed buttons are: nothing entered, nothing run.
+    if (handles && commandOf(handles->command).shape == CommandShape::Statistic && !list.dataWindow)
+        return true;
     list.calculator.history.beginGroup();
     if (windowCommand)
         (list.*windowCommand)();

@@ -45,6 +45,10 @@ struct KeyBinding {
 
 extern const KeyBinding kKeyBindings[];
 extern const size_t kKeyBindingCount;
+// Return presses the main window's default button, "Enter", through the dialog's own
+// keyboard handling, which leaves it to a push button that has the focus: it is no key
+// of the accelerator table. Help > Keys lists it first, then the table in its order.
+extern const KeyBinding kDefaultButtonKey;
 
 // A command of the keyboard or of the Edit menu, by its command id, on the main
 // window's list; false when the id is none of them.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/instance.h"
 #include "resources/resource_ids.h"
 #include "stack/argument_list.h"
 #include "app/key_commands.h"
@@ -88,12 +89,38 @@ bool copySelection(HWND window)
     return true;
 }
 
+// Help > Keys: Return, then the table of keys in its order, a line each in the two
+// columns. OK, Return, Esc and the close box close it.
+INT_PTR CALLBACK keysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG: {
+        std::string keys = std::string(kDefaultButtonKey.keys) + "\n";
+        std::string commands = std::string(kDefaultButtonKey.command) + "\n";
+        for (size_t i = 0; i < kKeyBindingCount; ++i) {
+            keys += std::string(kKeyBindings[i].keys) + "\n";
+            commands += std::string(kKeyBindings[i].command) + "\n";
+        }
+        SetDlgItemTextA(dialog, IDC_KEYS_KEYS, keys.c_str());
+        SetDlgItemTextA(dialog, IDC_KEYS_COMMANDS, commands.c_str());
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)
+            return FALSE;
+        EndDialog(dialog, 0);
+        return TRUE;
+    case WM_CLOSE:
+        EndDialog(dialog, 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 void showKeys(HWND window)
 {
-    std::string text;
-    for (size_t i = 0; i < kKeyBindingCount; ++i)
-        text += std::string(kKeyBindings[i].keys) + "\t" + kKeyBindings[i].command + "\n";
-    MessageBoxA(window, text.c_str(), "Keys", MB_OK);
+    DialogBoxParamA(g_instance, MAKEINTRESOURCEA(IDD_KEYS), window, keysDialogProc, 0);
 }
 
 // Commands after which the focus stays where it is: the copy leaves the row selected

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/instance.h"
@@ -58,7 +59,7 @@ void centreOver(HWND window, HWND owner)
 }  // namespace
 
 ProgressWindow::ProgressWindow(HWND ownerWindow, const char* computed)
-    : owner(ownerWindow), window(nullptr), what(computed), shownSeconds(0)
+    : owner(ownerWindow), window(nullptr), what(computed), shownSeconds(0), stepsDone(-1), stepsSeenAt(0)
 {
 }
 
@@ -70,6 +71,7 @@ ProgressWindow::~ProgressWindow()
 
 bool ProgressWindow::update(DWORD elapsed)
 {
+    noteSteps(elapsed);
     if (!window && elapsed >= kProgressDelay)
         create();
     if (!window)
@@ -107,14 +109,32 @@ void ProgressWindow::create()
     ShowWindow(window, SW_SHOW);
 }
 
-// The steps the computation reports, or else a sweep that shows it is alive.
+// When the steps done last changed: from the start of the work to then, they show how
+// fast it goes.
+void ProgressWindow::noteSteps(DWORD elapsed)
+{
+    const long long done = computationProgress().done();
+    if (done != stepsDone) {
+        stepsDone = done;
+        stepsSeenAt = elapsed;
+    }
+}
+
+// The steps the computation reports, or else a sweep that shows it is alive. A long
+// step moves the bar on at the pace of the steps before it, but not past its own end,
+// so the bar keeps in step with the time and never runs ahead of the work.
 void ProgressWindow::showSteps(DWORD elapsed)
 {
     const ProgressSink& progress = computationProgress();
     const long long total = progress.total();
-    const long long done = progress.done();
+    const long long stepEnd = progress.stepEnd();
     long long position = static_cast<long long>(elapsed % kSweepTime) * kBarRange / kSweepTime;
-    if (total > 0)
-        position = (done < total ? done : total) * kBarRange / total;
+    if (total > 0) {
+        long long reached = stepsDone;
+        if (stepsDone > 0 && stepsSeenAt > 0)
+            reached = std::max(stepsDone, std::min(stepEnd, stepsDone + stepsDone * static_cast<long long>(
+                                                                              elapsed - stepsSeenAt) / stepsSeenAt));
+        position = std::max(0LL, std::min(reached, total)) * kBarRange / total;
+    }
     SendDlgItemMessageA(window, IDC_PROGRESS_BAR, PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }

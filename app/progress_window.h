@@ -27,7 +27,10 @@ private:
     HWND window;
     std::string what;
     DWORD shownSeconds;  // the elapsed time the window shows, in whole seconds
+    long long stepsDone;  // the steps done when last looked at, -1 before
+    DWORD stepsSeenAt;    // the elapsed ms when they were first seen done
 
     void create();
+    void noteSteps(DWORD elapsed);
     void showSteps(DWORD elapsed);
 };

@@ -14,6 +14,7 @@ struct WorkCancelled {};
 class CancelCheck {
 public:
     void requestCancel() noexcept { requested.store(true, std::memory_order_relaxed); }
+    bool isRequested() const noexcept { return requested.load(std::memory_order_relaxed); }
 
     // One relaxed load: cheap enough for the inner levels of a transform.
     void throwIfCancelled() const

@@ -34,6 +34,10 @@ namespace {
 // ones three.
 constexpr long long kFourDigitLimit = 4194304;  // digits of a product, 2^22
 
+// The passes over every point (loading, rounding, digits) look for a cancel once per
+// this many points, as the transform does once a cache-sized block.
+constexpr int kCheckPoints = 65536;  // points
+
 // Adding and subtracting 1.5 x 2^52 rounds a double of magnitude below 2^51
 // to the nearest integer, without a call to floor.
 constexpr double kRoundingShift = 6755399441055744.0;
@@ -105,6 +109,9 @@ void FftEngine::loadWeighted(Complex* buffer, const double* x, int nx, int k, in
 {
     const Complex* weights = roots + 2 * points;
     for (int j = 0; j < points; ++j) {
+        if (j % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
         const Complex pair{coefficient(x, nx, k, j), coefficient(x, nx, k, j + points)};
         buffer[j] = times(pair, weights[j]);
     }
@@ -141,6 +148,7 @@ bool FftEngine::spectralProduct(const double* x, int nx, const double* y, int ny
 // largestRoundingError.
 bool FftEngine::roundSums(int points)
 {
+    throwIfCancelled();  // the inverse transform's top level has just passed over every point
     const Complex* weights = roots + 2 * points;
     const double scale = 1.0 / points;
     double largest = 0.0;
@@ -180,14 +188,17 @@ double* FftEngine::coefficientDigits(int points, int k, long long count, int& le
         --top;
     }
     length = top * k + decimalDigits(static_cast<int>(sum(top)));
-    double* digits = new double[length];
+    std::unique_ptr<double[]> digits(new double[length]);
     int place = length;
     for (int m = 0; m <= top; ++m) {
+        if (m % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
         int value = static_cast<int>(sum(m));
         for (int t = 0; t < k && place > 0; ++t) {
             digits[--place] = value % 10;
             value /= 10;
         }
     }
-    return digits;
+    return digits.release();
 }

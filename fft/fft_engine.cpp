@@ -69,7 +69,7 @@ FftEngine::FftEngine(int points)
       largestRoundingError(0.0),
       exactFallbacks(0)
 {
-    fillRoots();
+    fillRoots(points);
 }
 
 FftEngine::~FftEngine()
@@ -90,29 +90,34 @@ void FftEngine::resize(int points)
     delete[] roots;
     spectrumA = spectrumB = roots = nullptr;
     size = 0;
+    // Hundreds of megabytes for the longest products, each filled as it comes: a cancel
+    // may stop between them, and the engine, at size 0, makes them again next time.
     spectrumA = new Complex[points]();
+    throwIfCancelled();
     spectrumB = new Complex[points]();
+    throwIfCancelled();
     roots = new Complex[3 * points];
+    fillRoots(points);
     size = points;
-    fillRoots();
 }
 
-// The top level (L = 4 * size, a quarter circle) is computed, and only its
+// The top level (L = 4 * points, a quarter circle) is computed, and only its
 // first octant from sin and cos, each root from its own angle, so its error
 // is a few units in the last place, not one accumulated over the table; the
 // other octant and every lower level are exact copies of those values.
-void FftEngine::fillRoots()
+void FftEngine::fillRoots(int points)
 {
-    Complex* top = roots + 2 * size;
-    const double step = kHalfPi / size;
-    for (int j = 0; 2 * j <= size; ++j) {
+    Complex* top = roots + 2 * points;
+    const double step = kHalfPi / points;
+    for (int j = 0; 2 * j <= points; ++j) {
         top[j] = Complex{std::cos(j * step), std::sin(j * step)};
     }
-    for (int j = size / 2 + 1; j < size; ++j) {
-        top[j] = Complex{top[size - j].im, top[size - j].re};
+    for (int j = points / 2 + 1; j < points; ++j) {
+        top[j] = Complex{top[points - j].im, top[points - j].re};
     }
-    for (int level = 2; level <= 2 * size; level *= 2) {
-        const int stride = 4 * size / level;
+    for (int level = 2; level <= 2 * points; level *= 2) {
+        throwIfCancelled();  // the tables of the longest transforms fill hundreds of megabytes
+        const int stride = 4 * points / level;
         Complex* entries = roots + level / 2;
         for (int j = 0; j < level / 4; ++j) {
             entries[j] = top[j * stride];

@@ -69,7 +69,7 @@ public:
     double* convolveSelf(const double* x, int n, int& length);
 
 private:
-    void fillRoots();
+    void fillRoots(int points);  // the table of roots for transforms of up to `points`
     void forwardLevels(Complex* data, int n);
     void inverseLevels(Complex* data, int n);
     double* product(const double* x, int nx, const double* y, int ny, bool square, int& length);

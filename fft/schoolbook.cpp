@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "fft/cancellation.h"
 #include "fft/carry.h"
 
 namespace {
@@ -32,9 +33,15 @@ double* withoutLeadingZeros(std::unique_ptr<double[]> digits, int count, int& le
     if (lead == 0) {
         return digits.release();
     }
-    double* kept = new double[length];
-    std::memcpy(kept, digits.get() + lead, sizeof(double) * static_cast<std::size_t>(length));
-    return kept;
+    // A copy of up to 50 million digits looks for a cancel once a million.
+    constexpr int kCopyDigits = 1 << 20;
+    std::unique_ptr<double[]> kept(new double[length]);
+    for (int start = 0; start < length; start += kCopyDigits) {
+        throwIfCancelled();
+        const int copied = std::min(kCopyDigits, length - start);
+        std::memcpy(kept.get() + start, digits.get() + lead + start, sizeof(double) * static_cast<std::size_t>(copied));
+    }
+    return kept.release();
 }
 
 }  // namespace
@@ -43,6 +50,7 @@ double* carriedDigits(double* sums, int count, int& length)
 {
     std::unique_ptr<double[]> owned(sums);
     carryInBase<10>([sums, count](int m) -> double& { return sums[count - 1 - m]; }, count);
+    throwIfCancelled();
     return withoutLeadingZeros(std::move(owned), count, length);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fft/carry.h"
+#include "number/work_context.h"
 #include "number/cut_power.h"
 #include "number/division_by_int.h"
 #include "number/newton_start.h"
@@ -112,9 +113,20 @@ bool closeInverseRoot(const BigNumber& x, unsigned int k, long long digits, BigN
         return false;
     }
     const std::vector<long long> precisions = passPrecisions(digits);
-    for (auto p = precisions.rbegin(); p != precisions.rend(); ++p) {
-        y.assign(refined(m, k, y, *p));
+    // For the progress bar: each pass weighs a product of its digits, and the final
+    // residual as much as the last pass.
+    long long total = precisions.empty() ? 0 : productWork(static_cast<double>(precisions.front()));
+    for (const long long p : precisions) {
+        total += productWork(static_cast<double>(p));
     }
+    long long done = 0;
+    for (auto p = precisions.rbegin(); p != precisions.rend(); ++p) {
+        const long long pass = productWork(static_cast<double>(*p));
+        reportProgress(done, total, done + pass);
+        y.assign(refined(m, k, y, *p));
+        done += pass;
+    }
+    reportProgress(done, total, total);
     if (isCertified(m, k, y, digits)) {
         return true;
     }

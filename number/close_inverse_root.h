@@ -1,5 +1,6 @@
 #pragma once
 
+#include "number/work_context.h"
 #include "number/big_number.h"
 
 // |x|^(-1/k) to a given number of correct digits, by Newton's iteration at a
@@ -13,3 +14,16 @@
 // false when that could not be shown (no pass history known to need it;
 // the caller then takes another road). k = 1 gives the reciprocal.
 bool closeInverseRoot(const BigNumber& x, unsigned int k, long long digits, BigNumber& y);
+
+// The work of |x|^(-1/k) to `digits` digits, by either road, in the progress bar's
+// units (fft/cancellation.h): its passes, each a power y^k and two products, and the
+// checks of the last, about 4 + 2 log2(k) products of those digits (measured under
+// Wine at 10^6 to 4 x 10^6 digits).
+inline long long inverseRootWork(double digits, unsigned int k)
+{
+    int bits = 0;
+    for (unsigned int rest = k; rest != 0u; rest /= 2u) {
+        ++bits;
+    }
+    return (4 + 2 * bits) * productWork(digits);
+}

@@ -1,8 +1,10 @@
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
-#include "number/work_context.h"
 #include "number/big_number.h"
 #include "number/factor_tree.h"
+#include "number/work_context.h"
 
 namespace {
 
@@ -51,6 +53,43 @@ std::vector<std::vector<int>> primesByBit(int n)
     return byBit;
 }
 
+// The parts of the step at one bit, in units of productWork: the product of its
+// primes Qj (a tree whose levels each pass over all of its digits, about twice a
+// product of them at the top), R x Qj, and R x (R x Qj).
+struct StepWork {
+    long long factors;
+    long long once;
+    long long twice;
+};
+
+struct FactorialWork {
+    std::vector<StepWork> steps;  // by bit
+    long long total;
+};
+
+// From the digits of the primes of each bit: R after the step at bit j has
+// 2 R_(j+1) + Qj digits, as the powers' bits from j up make it.
+FactorialWork workOf(const std::vector<std::vector<int>>& byBit)
+{
+    FactorialWork work{std::vector<StepWork>(byBit.size(), StepWork{0, 0, 0}), 0};
+    double resultDigits = 0;
+    for (std::size_t bit = byBit.size(); bit-- > 0;) {
+        double factorDigits = 0;
+        for (const int p : byBit[bit]) {
+            factorDigits += std::log10(static_cast<double>(p));
+        }
+        StepWork& step = work.steps[bit];
+        step.factors = 2 * productWork(factorDigits);
+        step.once = byBit[bit].empty() ? 0 : productWork(resultDigits + factorDigits);
+        resultDigits = 2 * resultDigits + factorDigits;
+        step.twice = productWork(resultDigits);
+        if (bit + 1 < byBit.size()) {
+            work.total += step.factors + step.once + step.twice;
+        }
+    }
+    return work;
+}
+
 // The product of a range of positive factors, 0 <= a < b.
 BigNumber positiveRangeProduct(int a, int b)
 {
@@ -72,15 +111,24 @@ BigNumber positiveRangeProduct(int a, int b)
 BigNumber primePowerProduct(int n)
 {
     const std::vector<std::vector<int>> byBit = primesByBit(n);
+    const FactorialWork work = workOf(byBit);
+    long long done = 0;
     BigNumber result = productOfFactors(byBit.back());
     const int bits = static_cast<int>(byBit.size());
     for (int bit = bits - 2; bit >= 0; --bit) {
-        reportProgress(bits - 1 - bit, bits);
+        const StepWork& step = work.steps[bit];
         if (byBit[bit].empty()) {
+            reportProgress(done, work.total, done + step.twice);
             result.assign(result.square());
         } else {
-            result.assign(result.times(result.times(productOfFactors(byBit[bit]))));
+            reportProgress(done, work.total, done + step.factors);
+            const BigNumber factors = productOfFactors(byBit[bit]);
+            reportProgress(done + step.factors, work.total, done + step.factors + step.once);
+            const BigNumber once = result.times(factors);
+            reportProgress(done + step.factors + step.once, work.total, done + step.factors + step.once + step.twice);
+            result.assign(result.times(once));
         }
+        done += step.factors + step.once + step.twice;
     }
     return result;
 }

@@ -37,6 +37,7 @@ BigNumber productFromDigits(double* digits, int length, int count, int exponentS
     BigNumber product = BigNumber::ofDigits(digits, length, exponentSum + 1 - (count - length));
     product.negative = negative ? 1 : 0;
     if (digits[length - 1] == 0.0) {
+        throwIfCancelled();  // the trim copies every digit of a product of up to 50 million
         product.trim();
     }
     return product;

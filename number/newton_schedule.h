@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "number/big_number.h"
 #include "number/work_context.h"
 
@@ -37,6 +39,9 @@ public:
 
     // G: digits beyond the estimate's cut that the power of a residual keeps.
     static constexpr long long kResidualGuardDigits = 30;  // digits
+    // Passes beyond this many weigh as much as the last, for the progress bar: 2^40
+    // times the start's digits is past any precision.
+    static constexpr int kMostWeighedPasses = 40;
 
     NewtonSchedule(const BigNumber& trimmedOperand, long long precision,
                    long long residualGuardDigits = kResidualGuardDigits);
@@ -75,10 +80,12 @@ public:
                   NextEstimate nextEstimate) const
     {
         Passes passes{0, 0};
-        const int expected = expectedResiduals();
+        // The passes double their digits, and about so their work: pass r weighs 2^r.
+        const int expected = std::min(expectedResiduals(), kMostWeighedPasses);
         for (;;) {
             throwIfCancelled();
-            reportProgress(passes.residuals, expected);
+            const long long passWork = 1LL << std::min(passes.residuals, expected);
+            reportProgress(passWork - 1, (1LL << expected) - 1, 2 * passWork - 1);
             ++passes.residuals;
             BigNumber residual = residualOf(estimate, operand, order, passes);
             if (isBelowTarget(residual)) {

@@ -1,4 +1,8 @@
+#include <cstdlib>
+
+#include "number/work_context.h"
 #include "number/big_number.h"
+#include "number/close_inverse_root.h"
 #include "number/newton_schedule.h"
 #include "number/newton_shortcut.h"
 #include "number/newton_start.h"
@@ -40,10 +44,21 @@ BigNumber BigNumber::reciprocal(int precision) const
     return reciprocalIteration(a, precision).value;
 }
 
-// Not cut: the product keeps every digit of this number and of the reciprocal.
+// Not cut: the product keeps every digit of this number and of the reciprocal. The
+// progress bar: the reciprocal, then the product.
 BigNumber BigNumber::dividedBy(const BigNumber& other, int precision) const
 {
-    return times(other.reciprocal(precision));
+    const double reciprocalDigits = static_cast<double>(
+        NewtonSchedule::targetFor(other.length, std::abs(static_cast<long long>(other.exponent)), precision));
+    const long long inverting = inverseRootWork(reciprocalDigits, 1u);
+    const long long total = inverting + productWork(length + reciprocalDigits);
+    BigNumber inverse;
+    {
+        const ProgressPart part(0, inverting, total);
+        inverse = other.reciprocal(precision);
+    }
+    reportProgress(inverting, total, total);
+    return times(inverse);
 }
 
 BigNumber& BigNumber::divide(const BigNumber& other, int precision)

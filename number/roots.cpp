@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
+#include "number/work_context.h"
 #include "number/big_number.h"
+#include "number/close_inverse_root.h"
 #include "number/cut_power.h"
 #include "number/newton_schedule.h"
 #include "number/newton_shortcut.h"
@@ -32,7 +36,8 @@ namespace {
 // inverseRoot(x, k, isSquareRoot) gives y with the passes of the schedule,
 // reciprocalOf the reciprocal.
 template <typename InverseRoot, typename ReciprocalOf>
-NewtonResult rootThrough(const BigNumber& operand, int order, InverseRoot inverseRoot, ReciprocalOf reciprocalOf)
+NewtonResult rootThrough(const BigNumber& operand, int order, long long precision, InverseRoot inverseRoot,
+                         ReciprocalOf reciprocalOf)
 {
     if (order == 0 || order == INT_MIN) {
         return {g_zero, 0, 0};
@@ -46,9 +51,32 @@ NewtonResult rootThrough(const BigNumber& operand, int order, InverseRoot invers
     if (isZeroForm(x)) {
         return {g_zero, 0, 0};
     }
-    const NewtonResult y = inverseRoot(x, k, order == 2);
+    // The progress bar: the inverse root of P digits; the exact power y^(k-1), its
+    // last product about as long as it, and its product with x, as many products of
+    // the shorter's length as it goes into the longer; the reciprocal of that
+    // (measured about twice the work of a reciprocal of P digits).
+    const double target = static_cast<double>(
+        NewtonSchedule::targetFor(x.length, std::abs(static_cast<long long>(x.exponent)), precision));
+    const double power = (k - 1) * target;
+    const double shorter = std::max(1.0, std::min(static_cast<double>(x.length), power));
+    const long long inverting = inverseRootWork(target, static_cast<unsigned int>(k));
+    const long long rooting =
+        (k > 2 ? productWork(power) : 0) +
+        static_cast<long long>(std::max(static_cast<double>(x.length), power) / shorter *
+                               static_cast<double>(productWork(2 * shorter)));
+    const long long total = inverting + rooting + (order < 0 ? 2 * inverseRootWork(target, 1u) : 0);
+    NewtonResult y{g_zero, 0, 0};
+    {
+        const ProgressPart part(0, inverting, total);
+        y = inverseRoot(x, k, order == 2);
+    }
+    reportProgress(inverting, total, inverting + rooting);
     const BigNumber root = k == 1 ? x : x.times(cutPower(y.value, static_cast<unsigned int>(k - 1), kAllDigits));
-    return {order < 0 ? reciprocalOf(root) : root, y.residuals, y.recomputedResiduals};
+    if (order > 0) {
+        return {root, y.residuals, y.recomputedResiduals};
+    }
+    const ProgressPart part(inverting + rooting, total, total);
+    return {reciprocalOf(root), y.residuals, y.recomputedResiduals};
 }
 
 // y by the schedule itself.
@@ -76,7 +104,7 @@ BigNumber rootByShortcut(const BigNumber& operand, int order, int precision)
         }
         return scheduledInverseRoot(x, k, isSquareRoot, precision, NewtonSchedule::kResidualGuardDigits);
     };
-    return rootThrough(operand, order, inverseRoot,
+    return rootThrough(operand, order, precision, inverseRoot,
                        [precision](const BigNumber& root) { return root.reciprocal(precision); })
         .value;
 }
@@ -86,7 +114,7 @@ BigNumber rootByShortcut(const BigNumber& operand, int order, int precision)
 NewtonResult rootIteration(const BigNumber& operand, int order, long long precision, long long residualGuardDigits)
 {
     return rootThrough(
-        operand, order,
+        operand, order, precision,
         [precision, residualGuardDigits](const BigNumber& x, int k, bool isSquareRoot) {
             return scheduledInverseRoot(x, k, isSquareRoot, precision, residualGuardDigits);
         },

@@ -7,3 +7,4 @@ ProgressSink unread;
 }  // namespace
 
 thread_local ProgressSink* t_installedProgressSink = &unread;
+thread_local ProgressFrame t_progressFrame{0, 0, 0};

@@ -93,5 +93,10 @@
 #define IDC_PROGRESS_BAR 1102
 #define IDC_PROGRESS_CANCEL 1103
 
+// Help > Keys: the keys and their commands, in two columns of a line each.
+#define IDD_KEYS 141
+#define IDC_KEYS_KEYS 1110
+#define IDC_KEYS_COMMANDS 1111
+
 // Labels and the About box's icon have no id of their own.
 #define IDC_NONE (-1)

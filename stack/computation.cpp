@@ -46,6 +46,9 @@ ComputationOutcome runComputation(WindowHandle mainDialog, const char* what, Wor
         const WorkScope scope(context);
         outcome = outcomeOf(compute);
     });
+    // A cancel asked for as the work ended wins over its result: it was pressed first.
+    if (outcome == ComputationOutcome::Finished && context.cancel.isRequested())
+        outcome = ComputationOutcome::Cancelled;
     running = nullptr;
     runStepsAfterComputation();
     return outcome;

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <fstream>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/key_commands.h"
 #include "datawindow/data_window_fixture.h"
@@ -85,6 +88,9 @@ const KeySequence kSequences[] = {
     {"stddev", {"1", "Return", "3", "Return", "F8", "Retrieve", "F7"}, {"1", "3", "1.414213562373095048801688e0"},
      "1.414213562373095048801688e0", {}},
     {"Sum short of data", {"1", "Return", "F8", "Retrieve", "F5"}, {"1"}, "", {"Not enough data"}},
+    // Their buttons are greyed while the Data window is closed: so are their keys.
+    {"Avg without the Data window enters nothing", {"7", "F6"}, {}, "", {}},
+    {"Sum and stddev without the Data window", {"1", "Return", "2", "F5", "F7"}, {"1"}, "", {}},
     {"undo Sum", {"1", "Return", "2", "Return", "F8", "Retrieve", "F5", "Ctrl+Z"}, {"1", "2"}, "", {}},
     {"undo Load", {"1", "Return", "2", "Return", "F8", "Retrieve", "Load", "Load", "Ctrl+Z"}, {"1", "2", "2"}, "",
      {}},
@@ -193,6 +199,54 @@ TEST(KeyBindings, AreTheKeysTheMenusName)
         ++named;
     }
     EXPECT_EQ(named, 4) << "Undo, Redo, Copy Number and Paste Number";
+}
+
+// The README's table of keys, row by row: the keys' names and their commands, as
+// Help > Keys lists them ("F5, F6, F7" names three keys, Edit > Undo the command Undo).
+std::vector<std::pair<std::string, std::string>> readmeKeys()
+{
+    const std::string source = __FILE__;
+    std::ifstream readme(source.substr(0, source.rfind("tests/")) + "README.md");
+    const auto items = [](std::string cell) {
+        std::vector<std::string> names;
+        cell.erase(std::remove(cell.begin(), cell.end(), '"'), cell.end());
+        if (cell.rfind("Edit > ", 0) == 0)
+            cell.erase(0, 7);
+        for (size_t start = 0, comma; start <= cell.size(); start = comma + 2) {
+            comma = cell.find(", ", start);
+            if (comma == std::string::npos)
+                comma = cell.size();
+            names.push_back(cell.substr(start, comma - start));
+        }
+        return names;
+    };
+    std::vector<std::pair<std::string, std::string>> keys;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("| Key | Command |", 0) == 0) {
+            inTable = true;
+        } else if (inTable && line.rfind("| ", 0) == 0) {
+            const size_t second = line.find(" | ", 2);
+            const std::vector<std::string> names = items(line.substr(2, second - 2));
+            const std::vector<std::string> commands = items(line.substr(second + 3, line.find(" | ", second + 3) - second - 3));
+            EXPECT_EQ(names.size(), commands.size()) << line;
+            for (size_t i = 0; i < names.size() && i < commands.size(); ++i)
+                keys.emplace_back(names[i], commands[i]);
+        } else if (inTable && line.rfind("|---", 0) != 0) {
+            break;
+        }
+    }
+    return keys;
+}
+
+// Help > Keys lists Return and then the table in its order: the README's table, key for
+// key, in the same order.
+TEST(KeyBindings, AreTheReadmesTableInItsOrder)
+{
+    std::vector<std::pair<std::string, std::string>> listed{{kDefaultButtonKey.keys, kDefaultButtonKey.command}};
+    for (size_t i = 0; i < kKeyBindingCount; ++i)
+        listed.emplace_back(kKeyBindings[i].keys, kKeyBindings[i].command);
+    EXPECT_EQ(readmeKeys(), listed);
 }
 
 TEST_F(StackTest, AnUnknownCommandIsNoKey)

@@ -174,6 +174,30 @@ TEST_F(ComputationTest, ACancelAtAnyPointLeavesEverythingAsItWas)
     }
 }
 
+// A cancel asked for before the command is over wins, even when its work has just
+// ended: the user pressed it while the progress window showed. The cancel comes after
+// twice the time the unstopped command took, by when the work has most likely ended;
+// ended or not, nothing may change.
+TEST_F(ComputationTest, ACancelAsTheWorkEndsLeavesEverythingAsItWas)
+{
+    using Clock = std::chrono::steady_clock;
+    for (const LongCommand& c : kLongCommands) {
+        SCOPED_TRACE(c.name);
+        const Clock::time_point start = Clock::now();
+        finished(c);
+        const auto took = Clock::now() - start;
+        setUp(c);
+        const Everything before = everything();
+        window().whileComputing = [took] {
+            std::this_thread::sleep_for(2 * took);
+            cancelComputation();
+        };
+        (list.*c.command)();
+        window().whileComputing = nullptr;
+        EXPECT_TRUE(everything() == before);
+    }
+}
+
 // An allocation that fails anywhere in a command, in its computation or as its result is
 // put in place, shows "Not enough memory" and changes nothing; the next command works.
 TEST_F(ComputationTest, RunningOutOfMemoryAtAnyPointLeavesEverythingAsItWas)

@@ -9,6 +9,15 @@
 void longCommand(SorvexWindow& sorvex, Checks& check);
 // Closing the main window while a command computes ends the program at once, cleanly.
 void longCommandClose(SorvexWindow& sorvex, Checks& check);
+// Cancels of n!, a square root, a root of order -7, pi and a quotient at a precision
+// of a million digits, each by Cancel, Esc and the progress window's close box at a
+// random moment (seeded, SORVEX_TEST_SEED): the work stops and leaves everything as it
+// was.
+void longCommandCancels(SorvexWindow& sorvex, Checks& check);
+// Twenty such cancels, the time from each press to the work's end, and the progress
+// bar's position against the share of the command's time elapsed: printed, never
+// asserted.
+void benchmarkCancels(SorvexWindow& sorvex, Checks& check);
 // Timings of quick commands at the default precision, which show no progress window:
 // printed, never asserted.
 void benchmarkQuickCommands(SorvexWindow& sorvex, Checks& check);

@@ -789,6 +789,17 @@ void poseData(SorvexWindow& sorvex, Checks& check)
     showPlace(data.window, check);
 }
 
+// Leaves Sorvex running with Help > Keys open, for a screenshot.
+void poseKeys(SorvexWindow& sorvex, Checks& check)
+{
+    sorvex.postMenuCommand(IDM_KEYS);
+    HWND keys = nullptr;
+    check.that(SorvexWindow::waitUntil([&] { return (keys = sorvex.ownedWindow("Keys")) != nullptr; }, kWaitTimeout),
+               "Help > Keys opens");
+    if (keys)
+        showPlace(keys, check);
+}
+
 // The words after the scenario's name.
 std::vector<std::string> scenarioOptions;
 
@@ -826,6 +837,7 @@ const Scenario kScenarios[] = {
     {"data_window_place", dataWindowPlace, false},
     {"long_command", longCommand, false},
     {"long_command_close", longCommandClose, false},
+    {"long_command_cancels", longCommandCancels, false},
     {"soak", [](SorvexWindow& s, Checks& c) { soak(s, c, soakOptionsFrom(scenarioOptions)); }, false},
     {"keep_stack", keepStack, false},
     {"file_commands", fileCommands, false},
@@ -837,10 +849,12 @@ const Scenario kScenarios[] = {
     {"benchmark-data", benchmarkData, false},
     {"benchmark-clipboard", benchmarkClipboard, false},
     {"benchmark-quick", benchmarkQuickCommands, false},
+    {"benchmark-cancel", benchmarkCancels, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
     {"pose-data", poseData, true},
     {"pose-edit-menu", poseEditMenu, true},
+    {"pose-keys", poseKeys, true},
     {"pose-progress",
      [](SorvexWindow& s, Checks& c) {
          if (poseProgress(s, c))

@@ -1,5 +1,6 @@
 #include "shortcut_scenarios.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -47,6 +48,24 @@ std::string digitsOf(size_t count, unsigned seed)
     for (size_t i = 0; i < count; ++i)
         text[i] = static_cast<char>('0' + (i == 0 ? 1 + random() % 9 : random() % 10));
     return text;
+}
+
+// The lines of a text, without their ends.
+Rows linesOf(const std::string& text)
+{
+    Rows lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
 }
 
 void sendCommand(SorvexWindow& sorvex, int id)
@@ -119,6 +138,16 @@ void keypadOperators(SorvexWindow& sorvex, Checks& check)
     sorvex.flush();
     check.equal(sorvex.rows().size() == 2 ? sorvex.rows()[0] : std::string(), "256", "abc and Num - change nothing");
     check.that(argumentReady(sorvex), "after the error the focus is in Argument");
+
+    // "Avg" is greyed with the Data window closed, and so is its key.
+    sorvex.typeOnKeyboard("7");
+    check.that(SorvexWindow::waitUntil([&] { return sorvex.text(IDC_ARGUMENT) == "7"; }, kWaitTimeout), "7 typed");
+    sorvex.pressKeys({}, VK_F6);
+    sorvex.pressKeys({}, VK_F2);  // handled after F6: enters the 7 F6 left, and squares it
+    check.that(SorvexWindow::waitUntil([&] { return sorvex.rows().size() == 3 && sorvex.rows()[2] == "49"; },
+                                       kWaitTimeout),
+               "F6 without the Data window enters nothing, F2 then squares 7: " + rowsText(sorvex.rows()));
+    check.that(sorvex.ownedWindow("Error!") == nullptr, "F6 without the Data window brings up no box");
 }
 
 // Ctrl+Z takes back "Delete"; while "Argument" holds typed text, Ctrl+Z is the
@@ -149,11 +178,29 @@ void undoKeys(SorvexWindow& sorvex, Checks& check)
     check.that(SorvexWindow::waitUntil([&] { return (keys = sorvex.ownedWindow("Keys")) != nullptr; }, kWaitTimeout),
                "Help > Keys shows the keys");
     if (keys) {
-        const std::string listed = readErrorBox(keys).text;
-        check.that(listed.find("Ctrl+Z\tUndo") != std::string::npos && listed.find("Num +\t+") != std::string::npos &&
-                       listed.find("Ctrl+Shift+V\tPaste Number") != std::string::npos,
-                   "the keys listed: " + listed.substr(0, 80));
+        const Rows names = linesOf(SorvexWindow::textOf(GetDlgItem(keys, IDC_KEYS_KEYS)));
+        const Rows commands = linesOf(SorvexWindow::textOf(GetDlgItem(keys, IDC_KEYS_COMMANDS)));
+        const auto commandOf = [&](const std::string& name) {
+            const auto at = std::find(names.begin(), names.end(), name);
+            const size_t line = static_cast<size_t>(at - names.begin());
+            return line < commands.size() ? commands[line] : std::string("(none)");
+        };
+        check.that(names.size() == commands.size(), "a command for every key: " + std::to_string(names.size()) +
+                                                        " keys, " + std::to_string(commands.size()) + " commands");
+        check.equal(commandOf("Return"), "Enter", "Return is listed first");
+        check.that(!names.empty() && names.front() == "Return", "Return is listed first");
+        check.equal(commandOf("Ctrl+Z"), "Undo", "Ctrl+Z's command");
+        check.equal(commandOf("Num +"), "+", "Num +'s command");
+        check.equal(commandOf("Ctrl+Shift+V"), "Paste Number", "Ctrl+Shift+V's command");
+        check.equal(commandOf("Ctrl+Backspace"), "Delete", "Ctrl+Backspace's command");
+        RECT keyColumn{};
+        RECT commandColumn{};
+        GetWindowRect(GetDlgItem(keys, IDC_KEYS_KEYS), &keyColumn);
+        GetWindowRect(GetDlgItem(keys, IDC_KEYS_COMMANDS), &commandColumn);
+        check.that(keyColumn.top == commandColumn.top && keyColumn.right < commandColumn.left,
+                   "the commands stand in a column of their own, beside the keys, line for line");
         SendMessageW(GetDlgItem(keys, IDOK), BM_CLICK, 0, 0);
+        check.that(SorvexWindow::waitUntil([&] { return !IsWindow(keys); }, kWaitTimeout), "OK closes Help > Keys");
     }
 
     sorvex.postMenuCommand(IDM_UNDO);
