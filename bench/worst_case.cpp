@@ -474,7 +474,7 @@ std::vector<Case> cases()
 int runCase(const Case& c)
 {
     ArgumentList list(standInHandle());
-    DataWindow dataWindow(standInHandle(), standInDataHandle(), &list);
+    DataWindow dataWindow(standInDataHandle(), &list);
     list.dataWindow = &dataWindow;  // as while the Data window is open
     g_precision = kMaxPrecision;
     const std::string what = c.pushOperands(list);

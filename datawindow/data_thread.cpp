@@ -51,7 +51,7 @@ DataWindow* ArgumentList::attachDataWindow(WindowHandle dialog)
 {
     dataWindowOpening = false;
     dataDialog = dialog;
-    dataWindow = new DataWindow(mainDialog, dialog, this);
+    dataWindow = new DataWindow(dialog, this);
     return dataWindow;
 }
 

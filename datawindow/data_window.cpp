@@ -17,8 +17,7 @@ void showDataRows(WindowHandle dataDialog, int rows, int removed, const char* co
 
 }  // namespace
 
-DataWindow::DataWindow(WindowHandle mainWindow, WindowHandle window, ArgumentList* list)
-    : mainDialog(mainWindow), dataDialog(window), owner(list)
+DataWindow::DataWindow(WindowHandle window, ArgumentList* list) : dataDialog(window), owner(list)
 {
     Calculator& calculator = list->calculator;
     calculator.clearDataList();

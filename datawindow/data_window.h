@@ -14,11 +14,10 @@ class ArgumentList;
 // starts empty each time the window opens and goes with it.
 class DataWindow {
 public:
-    WindowHandle mainDialog;  // the main window
     WindowHandle dataDialog;  // the Data window
     ArgumentList* owner;      // whose calculator holds the data list
 
-    DataWindow(WindowHandle mainDialog, WindowHandle dataDialog, ArgumentList* owner);
+    DataWindow(WindowHandle dataDialog, ArgumentList* owner);
     ~DataWindow();
     DataWindow(const DataWindow&) = delete;
     DataWindow& operator=(const DataWindow&) = delete;

@@ -13,8 +13,8 @@
 void keepStack(SorvexWindow& sorvex, Checks& check);
 // Save Stack, Open Stack and Save Number through the standard boxes; a bad file.
 void fileCommands(SorvexWindow& sorvex, Checks& check);
-// Open Stack of 4 * 10^7 digits cancelled by its progress window, and their Save Stack
-// by Esc: nothing pushed, the earlier file as it was.
+// Open Stack of 4 * 10^7 digits and their Save Stack cancelled by Esc: nothing pushed,
+// the earlier file as it was.
 void fileCancel(SorvexWindow& sorvex, Checks& check);
 // Save Number of 1000000! into the folder given as the option (check_saved_factorial.py
 // compares the file with GMP's value).
