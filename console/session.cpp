@@ -1,7 +1,6 @@
 #include "console/session.h"
 
 #include <cstring>
-#include <memory>
 #include <new>
 
 #include "calculator/command_table.h"
@@ -131,20 +130,14 @@ void Session::computeThenCommit(const char* what, WorkContext& context, const st
         commit();
 }
 
-// Every digit, as a file of numbers holds it, unless Display or Scientific ask for a
-// rendering as the program's rows show it.
+// Every digit, as a file of numbers holds it, unless Display or Scientific ask for the
+// rendering the program's rows show. Each number is written out as it is rendered, with
+// no text of its own.
 bool Session::writeStack(std::FILE* out)
 {
-    g_displayDigits = form.displayDigits > 0 ? form.displayDigits : kMaxDigits;
-    g_scientific = form.scientific ? 1 : 0;
-    const bool whole = form.displayDigits == 0 && !form.scientific;
-    for (int i = 0; i < calculator.count; ++i) {
-        BigNumber& number = calculator.arguments[i];
-        const std::unique_ptr<char[]> wholeText(whole ? renderWhole(number) : nullptr);
-        const char* text = whole ? wholeText.get() : number.toText();
-        if (std::fputs(text, out) < 0 || std::fputc('\n', out) < 0)
+    for (int i = 0; i < calculator.count; ++i)
+        if (!writeText(out, calculator.arguments[i], form.displayDigits, form.scientific) || std::fputc('\n', out) < 0)
             return false;
-    }
     return std::fflush(out) == 0;
 }
 

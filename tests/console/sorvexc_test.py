@@ -85,6 +85,9 @@ RUNS = [
     (["1234.5", "scientific=on", "scientific=off"], None, lines("1234.5"), "", 0),
     (["1234.5", "-0.000123", "scientific=on"], None, lines("1.2345e3", "-1.23e-4"), "", 0),
     (["--scientific", "-d", "2", "-0.000123", "5"], None, lines("-1.2e-4", "5e0"), "", 0),
+    # Scientific with display 0: every digit, in scientific form.
+    (["--scientific", "-123456789012345678901234567890.5"], None,
+     lines("-1.234567890123456789012345678905e29"), "", 0),
     # 1/7 to the precision's 2 places and one more, rounded.
     (["--display=4", "--precision=2", "123456", "1", "7", "/"], None, lines("1.234e5", ".143"), "", 0),
     # Tokens from standard input, with comments.
