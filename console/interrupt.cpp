@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <thread>
 
 namespace {
 
@@ -55,6 +54,7 @@ InterruptibleScope::InterruptibleScope(CancelCheck& check)
 InterruptibleScope::~InterruptibleScope()
 {
     runningCheck.store(nullptr);
-    while (handlersInside.load() != 0)
-        std::this_thread::yield();
+    while (handlersInside.load() != 0) {
+        // A handler takes a few atomic steps; it is waited for as they run.
+    }
 }

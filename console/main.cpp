@@ -220,7 +220,6 @@ int runTokens(Session& session, const std::vector<const char*>& tokens, const ch
 
 int main(int argc, char** argv)
 {
-    keepFreedMemory();
     Invocation invocation;
     if (const int status = readCommandLine(argc, argv, invocation))
         return status;

@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,7 +38,49 @@ std::string folderOf(const char* path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
 }
 
+// The C library's allocator: every block from the heap, and freed memory kept there, as
+// the engine's benchmarks run (bench/kept_memory.h): a fresh block is paid for page by
+// page as it is first written. Another C library keeps its own ways.
+bool keepFreedMemory()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+#endif
+    return true;
+}
+
+const bool kFreedMemoryKept = keepFreedMemory();
+
 }  // namespace
+
+struct Ticker::Thread {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool tickerEnded = false;
+    std::thread thread;
+};
+
+Ticker::Ticker(std::function<void()> tick, std::chrono::milliseconds delay, std::chrono::milliseconds interval)
+    : thread(new Thread)
+{
+    Thread& t = *thread;
+    t.thread = std::thread([&t, tick, delay, interval] {
+        std::unique_lock<std::mutex> guard(t.lock);
+        for (auto wait = delay; !t.ended.wait_for(guard, wait, [&t] { return t.tickerEnded; }); wait = interval)
+            tick();
+    });
+}
+
+Ticker::~Ticker()
+{
+    {
+        const std::lock_guard<std::mutex> guard(thread->lock);
+        thread->tickerEnded = true;
+    }
+    thread->ended.notify_one();
+    thread->thread.join();
+}
 
 unsigned long long physicalMemory()
 {
@@ -44,16 +89,6 @@ unsigned long long physicalMemory()
     if (pages <= 0 || pageSize <= 0)
         return kAssumedMemory;
     return static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(pageSize);
-}
-
-// The C library's allocator: every block from the heap, and freed memory kept there, as
-// the engine's benchmarks run (bench/kept_memory.h). Another C library keeps its own ways.
-void keepFreedMemory()
-{
-#ifdef __GLIBC__
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
-#endif
 }
 
 bool standardErrorIsTerminal()
