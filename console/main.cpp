@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -216,21 +217,9 @@ int runTokens(Session& session, const std::vector<const char*>& tokens, const ch
     return interrupted() ? kInterruptedStatus : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The tokens read, run, and the stack written out: the status of the run.
+int runInvocation(Invocation& invocation)
 {
-    Invocation invocation;
-    if (const int status = readCommandLine(argc, argv, invocation))
-        return status;
-    if (invocation.help || invocation.version) {
-        if (invocation.help)
-            printHelp();
-        else
-            std::printf("%s\n", kVersion);
-        return std::fflush(stdout) == 0 ? 0 : kFailedStatus;
-    }
-    installInterruptHandler();
     std::string script;
     if (invocation.tokens.empty()) {
         std::FILE* file = invocation.scriptPath ? std::fopen(invocation.scriptPath, "rb") : stdin;
@@ -247,4 +236,29 @@ int main(int argc, char** argv)
     session.form = invocation.form;
     session.calculator.maxHeldDigits = heldDigitBudget(physicalMemory());
     return runTokens(session, invocation.tokens, invocation.outputPath);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Invocation invocation;
+    if (const int status = readCommandLine(argc, argv, invocation))
+        return status;
+    if (invocation.help || invocation.version) {
+        if (invocation.help)
+            printHelp();
+        else
+            std::printf("%s\n", kVersion);
+        return std::fflush(stdout) == 0 ? 0 : kFailedStatus;
+    }
+    installInterruptHandler();
+    try {
+        return runInvocation(invocation);
+    } catch (const std::bad_alloc&) {
+        // The script itself, or the stack's rendering, did not fit; a token that does
+        // not fit is refused as it runs.
+        std::fprintf(stderr, "sorvexc: Not enough memory\n");
+        return kFailedStatus;
+    }
 }

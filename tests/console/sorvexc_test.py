@@ -7,14 +7,14 @@ Runs: a table of runs (tokens, standard input, options) with their exact standar
 output, standard error and exit status. Results: the inexact commands against
 independent references (Python's decimal module, pi and e from integer series).
 RoundTrips: numbers of 1, 10^6 and 3*10^6 digits through a pipe, and files written
-with -o read back. Files: -o that cannot write. Interrupt: Ctrl+C during a long
-command.
+with -o read back. Files: -o that cannot write. Limits: an output that cannot be
+written, memory that runs out. Interrupt: Ctrl+C during a long command.
 """
 import decimal
 import math
 import os
 import random
-import re
+import resource
 import signal
 import stat
 import subprocess
@@ -321,6 +321,24 @@ class Files(unittest.TestCase):
             path = os.path.join(folder, "stack.txt")
             self.assertEqual(run(["-o", path, "1", "+"]), ("", token_error(2, "+", "Not enough arguments"), 1))
             self.assertEqual(os.listdir(folder), [])
+
+
+class Limits(unittest.TestCase):
+    def test_output_that_cannot_be_written(self):
+        with open("/dev/full", "w") as full:
+            done = subprocess.run([SORVEXC, "1", "2"], stdout=full, capture_output=False,
+                                  stderr=subprocess.PIPE, text=True, timeout=60)
+        self.assertEqual((done.stderr, done.returncode), ("sorvexc: standard output: Cannot write\n", 1))
+
+    def test_running_out_of_memory_is_a_refusal(self):
+        # 7^20000000 (16 900 980 digits) needs more than 400 MiB of address space.
+        def limit_memory():
+            resource.setrlimit(resource.RLIMIT_AS, (400 << 20, 400 << 20))
+
+        done = subprocess.run([SORVEXC, "1", "7", "20000000", "^", "2"], capture_output=True, text=True,
+                              timeout=600, preexec_fn=limit_memory)
+        self.assertEqual((done.stdout, done.stderr, done.returncode),
+                         ("", token_error(4, "^", "Not enough memory"), 1))
 
 
 class Interrupt(unittest.TestCase):
