@@ -96,6 +96,11 @@ const Command kCommands[] = {
 // clang-format on
 const std::size_t kCommandCount = sizeof kCommands / sizeof kCommands[0];
 
+const TokenAlias kTokenAliases[] = {
+    {"*", CommandId::Times},
+};
+const std::size_t kTokenAliasCount = sizeof kTokenAliases / sizeof kTokenAliases[0];
+
 const Command& commandOf(CommandId id)
 {
     return kCommands[static_cast<std::size_t>(id)];
@@ -106,5 +111,8 @@ const Command* commandOfToken(const char* token)
     for (const Command& command : kCommands)
         if (command.token && std::strcmp(command.token, token) == 0)
             return &command;
+    for (const TokenAlias& alias : kTokenAliases)
+        if (std::strcmp(alias.token, token) == 0)
+            return &commandOf(alias.id);
     return nullptr;
 }

@@ -74,7 +74,17 @@ struct Command {
 extern const Command kCommands[];
 extern const std::size_t kCommandCount;
 
+// A second command-line token of a row, beside its own: "*" for "x", the sign shells,
+// other calculators and scripts write.
+struct TokenAlias {
+    const char* token;
+    CommandId id;
+};
+
+extern const TokenAlias kTokenAliases[];
+extern const std::size_t kTokenAliasCount;
+
 // The row of `id`.
 const Command& commandOf(CommandId id);
-// The row a command-line token names, or null.
+// The row a command-line token names, its own or an alias, or null.
 const Command* commandOfToken(const char* token);

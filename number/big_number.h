@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 // A signed decimal number of any length. The digits are held one per double,
 // most significant first, so that products can hand them to the convolution
 // engine as they stand. Value: (-1 if negative) x sum of digits[i] x 10^(exponent - i).
@@ -165,6 +167,12 @@ bool isNumberText(const char* text);
 // then the scientific form with every digit. Typed text has no negative exponent, so
 // a number below 1 always comes out plain. The buffer is the caller's (delete[]).
 char* renderWhole(const BigNumber& number);
+
+// The number's text written to `file` in blocks rather than made whole, so that a number
+// of 50 000 000 digits needs no text of its own: with `displayDigits` below 1 and
+// `scientific` off, the text of renderWhole; otherwise the text toText makes with those
+// settings, a display below 1 then showing every digit. False when the writing failed.
+bool writeText(std::FILE* file, const BigNumber& number, int displayDigits, bool scientific);
 
 // (a + 1) x (a + 2) x ... x b, for 0 <= a < b.
 BigNumber rangeProduct(int a, int b);

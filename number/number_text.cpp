@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -40,55 +41,117 @@ char digitChar(double digit)
     return static_cast<char>('0' + static_cast<int>(digit));
 }
 
+// Where a rendering goes, a character at a time: a buffer made to the rendering's
+// size, or a file in blocks.
+class BufferText {
+public:
+    explicit BufferText(char* buffer) : out(buffer) {}
+    void put(char c) { *out++ = c; }
+
+private:
+    char* out;
+};
+
+class FileText {
+public:
+    explicit FileText(std::FILE* out) : file(out) {}
+    void put(char c)
+    {
+        if (used == kFileBlock)
+            flush();
+        block[used++] = c;
+    }
+    // Hands the characters held to the file: whether every one so far was taken.
+    bool flush()
+    {
+        written = written && std::fwrite(block, 1, used, file) == used;
+        used = 0;
+        return written;
+    }
+
+private:
+    static constexpr std::size_t kFileBlock = 1 << 16;  // characters handed to the file at once
+    std::FILE* file;
+    char block[kFileBlock];
+    std::size_t used = 0;
+    bool written = true;
+};
+
 // Plain form: "-", then ".00.." for magnitudes below 0.1, the digits with the
 // point before index exponent + 1, and the zeros the exponent implies.
-char* renderPlain(const BigNumber& number, long long digitCount)
+template <class Text>
+void putPlain(const BigNumber& number, Text& out)
 {
     const long long exponent = number.exponent;
-    const bool hasPoint = digitCount > exponent + 1;
-    char* text = new char[number.negative + digitCount + (hasPoint ? 1 : 0) + 1];
-    char* out = text;
     if (number.negative) {
-        *out++ = '-';
+        out.put('-');
     }
     if (exponent <= -2) {
-        *out++ = '.';
+        out.put('.');
         for (long long k = 0; k < -exponent - 1; ++k) {
-            *out++ = '0';
+            out.put('0');
         }
     }
     for (int i = 0; i < number.length; ++i) {
         if (i == exponent + 1) {
-            *out++ = '.';
+            out.put('.');
         }
-        *out++ = digitChar(number.digits[i]);
+        out.put(digitChar(number.digits[i]));
     }
     for (long long k = number.length; k < exponent + 1; ++k) {
-        *out++ = '0';
+        out.put('0');
     }
-    *out = '\0';
-    return text;
 }
 
 // Scientific form: the first `limit` digits at most, cut and not rounded,
 // then "e" and the power of ten of the first digit.
+template <class Text>
+void putScientific(const BigNumber& number, int limit, Text& out)
+{
+    const int shown = number.length < limit ? number.length : limit;
+    const bool hasPoint = limit > 1 && number.length > 1;
+    if (number.negative) {
+        out.put('-');
+    }
+    out.put(digitChar(number.digits[0]));
+    if (hasPoint) {
+        out.put('.');
+    }
+    for (int i = 1; i < shown; ++i) {
+        out.put(digitChar(number.digits[i]));
+    }
+    char power[kExponentTextRoom + 1];
+    std::snprintf(power, sizeof power, "e%d", number.exponent);
+    for (const char* c = power; *c != '\0'; ++c) {
+        out.put(*c);
+    }
+}
+
+// Every digit: plain, unless the zeros a positive exponent implies would make it
+// longer than the most digits a number may have.
+bool wholeIsScientific(const BigNumber& number)
+{
+    return number.exponent >= 0 && plainDigitCount(number) > kMaxDigits;
+}
+
+char* renderPlain(const BigNumber& number, long long digitCount)
+{
+    const bool hasPoint = digitCount > static_cast<long long>(number.exponent) + 1;
+    char* text = new char[number.negative + digitCount + (hasPoint ? 1 : 0) + 1];
+    BufferText out(text);
+    putPlain(number, out);
+    out.put('\0');
+    return text;
+}
+
 char* renderScientific(const BigNumber& number, int limit)
 {
     const int shown = number.length < limit ? number.length : limit;
     const bool hasPoint = limit > 1 && number.length > 1;
     char* text = new char[number.negative + shown + (hasPoint ? 1 : 0) + kExponentTextRoom + 1];
-    char* out = text;
-    if (number.negative) {
-        *out++ = '-';
-    }
-    *out++ = digitChar(number.digits[0]);
-    if (hasPoint) {
-        *out++ = '.';
-    }
-    for (int i = 1; i < shown; ++i) {
-        *out++ = digitChar(number.digits[i]);
-    }
-    std::snprintf(out, kExponentTextRoom + 1, "e%d", number.exponent);
+    BufferText out(text);
+    putScientific(number, limit, out);
+    out.put('\0');
     return text;
 }
 
@@ -186,9 +249,18 @@ BigNumber::BigNumber(const char* numberText)
 
 char* renderWhole(const BigNumber& number)
 {
-    const long long digitCount = plainDigitCount(number);
-    const bool tooLong = number.exponent >= 0 && digitCount > kMaxDigits;
-    return tooLong ? renderScientific(number, number.length) : renderPlain(number, digitCount);
+    return wholeIsScientific(number) ? renderScientific(number, number.length)
+                                     : renderPlain(number, plainDigitCount(number));
+}
+
+bool writeText(std::FILE* file, const BigNumber& number, int displayDigits, bool scientific)
+{
+    const std::unique_ptr<FileText> out(new FileText(file));
+    if (displayDigits < 1 && !scientific ? wholeIsScientific(number) : scientific || plainDigitCount(number) > displayDigits)
+        putScientific(number, displayDigits < 1 ? number.length : displayDigits, *out);
+    else
+        putPlain(number, *out);
+    return out->flush();
 }
 
 // Plain form when every digit fits within the display limit and scientific

@@ -88,6 +88,13 @@ TEST(CommandTable, EachRowStandsAtItsIdAndTheTokensAreDistinct)
             EXPECT_EQ(commandOfToken(command.token), &command);
         }
     }
+    // An alias is a token of its own that names its row, and no row's token.
+    for (size_t i = 0; i < kTokenAliasCount; ++i) {
+        const TokenAlias& alias = kTokenAliases[i];
+        EXPECT_TRUE(tokens.insert(alias.token).second) << "token twice: " << alias.token;
+        EXPECT_EQ(commandOfToken(alias.token), &commandOf(alias.id)) << alias.token;
+    }
+    EXPECT_EQ(commandOfToken("*"), &commandOf(CommandId::Times));
     EXPECT_EQ(commandOfToken("nonsense"), nullptr);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "number/big_number.h"
@@ -223,4 +225,61 @@ TEST_F(NumberText, WholeTextHasEveryDigitWhateverTheDisplaySettings)
             EXPECT_EQ(valueOf(BigNumber(text.c_str())), valueOf(number));
         }
     }
+}
+
+namespace {
+
+// What writeText writes of the number, read back from a temporary file.
+std::string writtenText(const BigNumber& number, int displayDigits, bool scientific)
+{
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    EXPECT_TRUE(writeText(file, number, displayDigits, scientific));
+    std::string text(static_cast<std::size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    EXPECT_EQ(std::fread(&text[0], 1, text.size(), file), text.size());
+    std::fclose(file);
+    return text;
+}
+
+}  // namespace
+
+// The written text is the rendering, whole or as the display settings make it, across
+// the blocks it is written in: numbers longer than a block, with a point, an exponent
+// and the zeros an exponent implies.
+TEST_F(NumberText, WrittenTextIsTheRenderingWithoutMakingIt)
+{
+    const std::string longDigits = "9" + std::string(70000, '0') + "123456789" + std::string(70000, '7');
+    const std::string cases[] = {
+        "0", "-12.5", ".05", "1e30", "-.000000000000000000000000000001234", "7e50000000", "7e49999999",
+        longDigits, "-" + longDigits.substr(0, 65536) + "." + longDigits.substr(65536), "." + longDigits,
+        longDigits + "e100000",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        BigNumber number(text.c_str());
+        const std::unique_ptr<char[]> whole(renderWhole(number));
+        EXPECT_TRUE(writtenText(number, 0, false) == whole.get());
+        for (int scientific : {0, 1}) {
+            for (int display : {1, 3, 25, 65536, 200000}) {
+                SCOPED_TRACE(display);
+                g_displayDigits = display;
+                g_scientific = scientific;
+                EXPECT_TRUE(writtenText(number, display, scientific != 0) == number.toText());
+            }
+        }
+        // Display 0 shows every digit, in scientific form when it is on.
+        g_displayDigits = number.length;
+        g_scientific = 1;
+        EXPECT_TRUE(writtenText(number, 0, true) == number.toText());
+    }
+}
+
+TEST_F(NumberText, WrittenTextTellsOfAFileThatTakesNothing)
+{
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    ASSERT_NE(full, nullptr);
+    const BigNumber number(("1" + std::string(200000, '3')).c_str());
+    EXPECT_FALSE(writeText(full, number, 0, false));
+    std::fclose(full);
 }
