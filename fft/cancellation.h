@@ -28,8 +28,11 @@ private:
 };
 
 // The check the engine's loops look at on this thread: the one a CancelScope has
-// installed, else one that is never cancelled.
-extern thread_local const CancelCheck* t_installedCancelCheck;
+// installed, else one that is never cancelled. Defined inline here, so that every file
+// sees its constant start and reads it directly rather than through a thread-local
+// wrapper function, in which the undefined-behaviour sanitizer met a null pointer.
+inline const CancelCheck kNeverCancelled{};
+inline thread_local const CancelCheck* t_installedCancelCheck = &kNeverCancelled;
 
 inline void throwIfCancelled()
 {

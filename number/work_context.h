@@ -45,8 +45,9 @@ struct WorkContext {
 };
 
 // The sink the engine's loops report to on this thread: the one a WorkScope has
-// installed, else one that nothing reads.
-extern thread_local ProgressSink* t_installedProgressSink;
+// installed, else one that nothing reads. Inline, as the installed cancel check is.
+inline ProgressSink g_unreadProgress;
+inline thread_local ProgressSink* t_installedProgressSink = &g_unreadProgress;
 
 // A step of a computation that is itself a computation with steps (the reciprocal of a
 // quotient): while it runs, the steps it reports fill that step's share of the bar,
@@ -57,7 +58,7 @@ struct ProgressFrame {
     long long end;
     long long total;  // 0: the steps reported fill the whole bar
 };
-extern thread_local ProgressFrame t_progressFrame;
+inline thread_local ProgressFrame t_progressFrame{0, 0, 0};
 
 // `value` of `total` units of the step under way, in the units of the frame.
 inline long long framed(long long value, long long total)

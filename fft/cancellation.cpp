@@ -1,9 +1,0 @@
-#include "fft/cancellation.h"
-
-namespace {
-
-const CancelCheck neverCancelled;
-
-}  // namespace
-
-thread_local const CancelCheck* t_installedCancelCheck = &neverCancelled;
