@@ -13,19 +13,6 @@
 
 HINSTANCE g_instance = nullptr;
 
-namespace {
-
-// The machine's physical memory; should the system not say, that of the machine the
-// limits were first worked out on.
-unsigned long long physicalMemory()
-{
-    MEMORYSTATUSEX status = {};
-    status.dwLength = sizeof status;
-    return GlobalMemoryStatusEx(&status) ? status.ullTotalPhys : 24ULL << 30;
-}
-
-}  // namespace
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     g_instance = instance;

@@ -56,6 +56,13 @@ void centreOver(HWND window, HWND owner)
     SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The close box, beside the window's own style: it sends the close that cancels.
+void addCloseBox(HWND window)
+{
+    SetWindowLongPtrA(window, GWL_STYLE, GetWindowLongPtrA(window, GWL_STYLE) | WS_SYSMENU);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 }  // namespace
 
 ProgressWindow::ProgressWindow(HWND ownerWindow, const char* computed)
@@ -105,6 +112,7 @@ void ProgressWindow::create()
     SetDlgItemTextA(window, IDC_PROGRESS_WHAT, label.c_str());
     SetDlgItemTextA(window, IDC_PROGRESS_TIME, "Elapsed time: 0:00");
     SendDlgItemMessageA(window, IDC_PROGRESS_BAR, PBM_SETRANGE32, 0, kBarRange);
+    addCloseBox(window);
     centreOver(window, owner);
     ShowWindow(window, SW_SHOW);
 }

@@ -15,3 +15,7 @@ constexpr unsigned long long kBytesPerHeldDigit = 9;
 //
 // 24 GiB and 16 GiB give kMaxHeldDigits, 8 GiB about 238 million digits.
 long long heldDigitBudget(unsigned long long physicalBytes);
+
+// The machine's physical memory in bytes, from the system: app/physical_memory_win32.cpp
+// on Windows, console/system_posix.cpp for the command line on POSIX.
+unsigned long long physicalMemory();

@@ -8,9 +8,6 @@
 // (system_posix.cpp), Win32 for sorvexc.exe. The file services of the calculator
 // (calculator/file_services.h) come with them.
 
-// The machine's physical memory in bytes, for the budget of digits.
-unsigned long long physicalMemory();
-
 // Whether standard error is a terminal someone watches, for the progress line.
 bool standardErrorIsTerminal();
 

@@ -14,6 +14,7 @@
 #endif
 
 #include "calculator/file_services.h"
+#include "calculator/held_digit_budget.h"
 #include "console/system.h"
 
 namespace {

@@ -1,16 +1,10 @@
 // The system services of sorvexc.exe on the Win32 API. The calculator's file services
-// are the Windows program's (app/file_services_win32.cpp), and so is its keeping of
-// large freed blocks (app/program_allocation.cpp).
+// are the Windows program's (file_services_win32.cpp), and so are its keeping of large
+// freed blocks (program_allocation.cpp) and its physical memory
+// (physical_memory_win32.cpp).
 #include <windows.h>
 
 #include "console/system.h"
-
-unsigned long long physicalMemory()
-{
-    MEMORYSTATUSEX status = {};
-    status.dwLength = sizeof status;
-    return GlobalMemoryStatusEx(&status) ? status.ullTotalPhys : 24ULL << 30;
-}
 
 // A console answers GetConsoleMode; a file or a pipe does not.
 bool standardErrorIsTerminal()
