@@ -551,8 +551,7 @@ void dataReopen(SorvexWindow& sorvex, Checks& check)
     sorvex.click(data.control(IDC_RETRIEVE));
     check.equal(data.rows(), Rows{"1", "2"}, "retrieved");
 
-    SetForegroundWindow(sorvex.window());
-    check.that(comesToFront(sorvex.window()), "the main window is brought in front first");
+    check.that(SorvexWindow::bringToFront(sorvex.window()), "the main window is brought in front first");
     sorvex.click(IDC_DATA);
     check.that(comesToFront(data.window), "a second press of Data brings the Data window to the front");
     check.that(sorvex.windowCount("Data") == 1, "and opens no second one");

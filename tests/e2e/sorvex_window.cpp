@@ -233,8 +233,7 @@ void SorvexWindow::pressKey(int id, int virtualKey)
 
 void SorvexWindow::pressKeys(const std::vector<WORD>& held, WORD key)
 {
-    SetForegroundWindow(main);
-    if (!waitUntil([&] { return GetForegroundWindow() == main; }, kWaitTimeout))
+    if (!bringToFront(main))
         throw std::runtime_error("the main window did not come to the front");
     std::vector<INPUT> inputs;
     auto add = [&](WORD virtualKey, DWORD flags) {
@@ -379,6 +378,18 @@ bool SorvexWindow::waitUntil(const std::function<bool()>& condition, DWORD timeo
         Sleep(kPollInterval);
     }
     return true;
+}
+
+bool SorvexWindow::bringToFront(HWND window)
+{
+    return waitUntil(
+        [&] {
+            if (GetForegroundWindow() == window)
+                return true;
+            SetForegroundWindow(window);
+            return false;
+        },
+        kWaitTimeout);
 }
 
 ErrorBox readErrorBox(HWND box)

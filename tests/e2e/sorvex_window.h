@@ -83,6 +83,10 @@ public:
 
     // Polls until the condition holds; false when the time ran out first.
     static bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMilliseconds);
+    // Asks for the window to come to the front until it is there: a window of
+    // the program that activates itself meanwhile (the Data window after a
+    // command) can take the front back from a single request.
+    static bool bringToFront(HWND window);
 
 private:
     ClickThread* takeClickThread();
