@@ -17,6 +17,13 @@ constexpr long long kMaxTargetDigits = 8000000;
 // value over numbers as wide as the values' span, so many values far apart take long
 // though no number is large. A Sum of this many takes about a minute.
 constexpr long long kMaxStatisticsSteps = 2500000000LL;
+// Work of the modular powers (power mod, the prime test), in units of products of
+// their modulus's length weighed as productWork (work_context.h) by the decimal digits
+// of the exponent: at this many a command takes about two minutes.
+constexpr long long kMaxModularWork = 900000000LL;  // measured: 7.7 x 10^6 a second
+// Digits of the longer operand of a gcd or lcm: its halving reductions take about two
+// minutes at this length.
+constexpr long long kMaxGcdDigits = 4000000;  // digits
 // Digits the argument stack and the Data window's list may hold together, counting the
 // largest number of the work under way. At 8 bytes a digit, plus the texts of their
 // rows, this leaves room on a 24 GiB machine for the working memory of the largest
@@ -31,9 +38,11 @@ struct ResultSize {
     long long digits;
     long long exponent;
     long long steps = 0;
+    long long work = 0;  // of a modular power, as kMaxModularWork counts it
     bool fits() const
     {
-        return digits <= kMaxDigits && exponent <= kMaxExponent && steps <= kMaxStatisticsSteps;
+        return digits <= kMaxDigits && exponent <= kMaxExponent && steps <= kMaxStatisticsSteps &&
+               work <= kMaxModularWork;
     }
 };
 
