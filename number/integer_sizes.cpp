@@ -1,6 +1,5 @@
 #include "number/integer_sizes.h"
 
-#include "number/work_context.h"
 
 namespace {
 
@@ -13,14 +12,18 @@ long long larger(long long a, long long b)
     return a > b ? a : b;
 }
 
+// The units of kMaxModularWork: a word-by-word product of a modulus of d digits costs
+// about d^2 / kWorkScale of them per digit of the exponent.
+constexpr long long kWorkScale = 1000;
+
 // Work of a modular power by an exponent of `exponentDigits` digits modulo a number of
-// `modulusDigits`: per decimal digit of the exponent about five reduced products, each
-// three products of the modulus's length.
+// `modulusDigits` (kMaxModularWork). Moduli beyond the words' length reduce by the
+// transform's products, which this bound overstates.
 long long modularWork(long long exponentDigits, long long modulusDigits)
 {
-    const long long perDigit = productWork(static_cast<double>(modulusDigits));
-    return exponentDigits > 0 && perDigit > kMaxModularWork / exponentDigits ? kMaxModularWork + 1
-                                                                              : exponentDigits * perDigit;
+    const double work = static_cast<double>(exponentDigits) * static_cast<double>(modulusDigits) *
+                        static_cast<double>(modulusDigits) / kWorkScale;
+    return work > static_cast<double>(kMaxModularWork) ? kMaxModularWork + 1 : static_cast<long long>(work);
 }
 
 }  // namespace
@@ -64,7 +67,7 @@ ResultSize sizeOfPowerModulo(const BigNumber& exponent, const BigNumber& modulus
 }
 
 // Two modular powers to n's digits, the test to base 2 and the Lucas sequence (whose
-// steps take about twice the products).
+// steps take about twice the products): three powers' work.
 ResultSize sizeOfPrimeTest(const BigNumber& n)
 {
     const long long digits = wholeLength(n);

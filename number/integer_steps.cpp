@@ -90,21 +90,6 @@ int remainderBySmall(const BigNumber& x, int m)
     return static_cast<int>(remainder);
 }
 
-bool isOdd(const BigNumber& x)
-{
-    return static_cast<int>(digitAtPower(x, 0)) % 2 == 1;
-}
-
-BigNumber halved(const BigNumber& x)
-{
-    BigNumber half(x);
-    half.multiplyByInt(5);
-    if (!isZeroForm(half))
-        half.exponent -= 1;
-    trimInPlace(half);
-    return half;
-}
-
 BigNumber correctedRemainder(const BigNumber& a, const BigNumber& b, BigNumber& q)
 {
     const BigNumber divisor = magnitudeOf(b);

@@ -38,11 +38,6 @@ BigNumber fromWord(long long value);
 constexpr int kLargestSmallModulus = 200000000;
 int remainderBySmall(const BigNumber& x, int m);
 
-bool isOdd(const BigNumber& x);
-
-// x / 2 of an even whole x: 5x / 10, exact.
-BigNumber halved(const BigNumber& x);
-
 // The remainder of a quotient estimate q of |a| / |b| (b nonzero) off by a few units at
 // most, and q itself, corrected so that |a| = q |b| + r with 0 <= r < |b|.
 BigNumber correctedRemainder(const BigNumber& a, const BigNumber& b, BigNumber& q);

@@ -9,7 +9,7 @@
 #include "number/integer_division.h"
 #include "number/integer_square_root.h"
 #include "number/integer_steps.h"
-#include "number/power_mod.h"
+#include "number/word_modulus.h"
 #include "number/work_context.h"
 
 namespace {
@@ -115,85 +115,82 @@ int jacobiOfSmall(long long d, const BigNumber& n)
     return sign * jacobi(remainderBySmall(n, static_cast<int>(magnitude)), magnitude);
 }
 
-// The binary digits of a whole x >= 0, the first (1) first.
-std::vector<bool> binaryDigits(BigNumber x)
+// n - 1 or n + 1 as d 2^twos with d odd, on words: the words of d.
+std::vector<Word> oddPart(std::vector<Word> even, int& twos)
 {
-    std::vector<bool> bits;
-    while (!isZeroForm(x)) {
-        bits.push_back(isOdd(x));
-        if (isOdd(x))
-            x = exactDifference(x, g_one);
-        x = halved(x);
-    }
-    return std::vector<bool>(bits.rbegin(), bits.rend());
+    for (twos = 0; (even[0] & 1) == 0; ++twos)
+        for (std::size_t i = 0; i < even.size(); ++i)
+            even[i] = (even[i] >> 1) | (i + 1 < even.size() ? even[i + 1] << 63 : 0);
+    return even;
 }
 
-// n - 1 = d 2^twos (or n + 1 with `plus`), d odd.
-BigNumber oddPart(const BigNumber& even, int& twos)
+// The residue of a machine int, of either sign, modulo n.
+WordModulus::Residue residueOfSmall(const WordModulus& modulus, const BigNumber& n, long long value)
 {
-    BigNumber d = even;
-    for (twos = 0; !isOdd(d); ++twos)
-        d = halved(d);
-    return d;
+    return modulus.residue(floorDivision(fromWord(value), n).remainder);
 }
 
-bool strongProbablePrimeToTwo(const Modulus& modulus, const BigNumber& n)
+bool strongProbablePrimeToTwo(const WordModulus& modulus, const BigNumber& n)
 {
-    const BigNumber minusOne = exactDifference(n, g_one);
+    const BigNumber nMinusOne = exactDifference(n, g_one);
     int twos = 0;
-    const BigNumber d = oddPart(minusOne, twos);
-    BigNumber x = powerIn(modulus, fromWord(2), d);
-    if (compareMagnitudes(x, g_one) == 0 || compareMagnitudes(x, minusOne) == 0)
+    const std::vector<Word> d = oddPart(wordsOf(nMinusOne), twos);
+    const WordModulus::Residue minusOne = modulus.residue(nMinusOne);
+    WordModulus::Residue x = modulus.power(residueOfSmall(modulus, n, 2), d);
+    if (x == modulus.one() || x == minusOne)
         return true;
     for (int i = 1; i < twos; ++i) {
         throwIfCancelled();
-        x = modulus.square(x);
-        if (compareMagnitudes(x, minusOne) == 0)
+        x = modulus.product(x, x);
+        if (x == minusOne)
             return true;
     }
     return false;
 }
 
-// x / 2 modulo an odd n, for 0 <= x < n.
-BigNumber halfModulo(const BigNumber& x, const BigNumber& n)
+// V_2k = V_k^2 - 2 Q^k, and Q^2k: the doubling step of the Lucas sequence.
+void doubleIndex(const WordModulus& modulus, WordModulus::Residue& v, WordModulus::Residue& qPower)
 {
-    return halved(isOdd(x) ? exactSum(x, n) : x);
+    v = modulus.difference(modulus.product(v, v), modulus.sum(qPower, qPower));
+    qPower = modulus.product(qPower, qPower);
 }
 
 // The strong Lucas probable-prime test with P = 1 and Q = (1 - D) / 4, (D / n) = -1:
-// U_d = 0 or V_(d 2^r) = 0 mod n for some 0 <= r < twos, where n + 1 = d 2^twos.
-bool strongLucasProbablePrime(const Modulus& modulus, const BigNumber& n, long long discriminant)
+// U_d = 0 or V_(d 2^r) = 0 mod n for some 0 <= r < twos, where n + 1 = d 2^twos. The
+// index doubles bit by bit from the first of d: U_2k = U_k V_k, and for a one bit
+// U_(k+1) = (P U_k + V_k) / 2, V_(k+1) = (D U_k + P V_k) / 2.
+bool strongLucasProbablePrime(const WordModulus& modulus, const BigNumber& n, long long discriminant)
 {
-    const long long q = (1 - discriminant) / 4;
-    const BigNumber qModulo = modulus.reduce(fromWord(q));
-    const BigNumber dModulo = modulus.reduce(fromWord(discriminant));
+    const WordModulus::Residue q = residueOfSmall(modulus, n, (1 - discriminant) / 4);
+    const WordModulus::Residue d = residueOfSmall(modulus, n, discriminant);
     int twos = 0;
-    const std::vector<bool> bits = binaryDigits(oddPart(exactSum(n, g_one), twos));
-    BigNumber u = g_one;
-    BigNumber v = g_one;  // V_1 = P
-    BigNumber qPower = qModulo;
-    const long long steps = static_cast<long long>(bits.size());
-    for (std::size_t i = 1; i < bits.size(); ++i) {
+    const std::vector<Word> index = oddPart(wordsOf(exactSum(n, g_one)), twos);
+    long long bit = static_cast<long long>(index.size()) * 64 - 1;
+    while (((index[static_cast<std::size_t>(bit / 64)] >> (bit % 64)) & 1) == 0)
+        --bit;
+    WordModulus::Residue u = modulus.one();
+    WordModulus::Residue v = modulus.one();  // V_1 = P
+    WordModulus::Residue qPower = q;
+    const long long steps = bit;
+    while (bit-- > 0) {
         throwIfCancelled();
-        reportProgress(static_cast<long long>(i), steps);
+        reportProgress(steps - bit, steps + 1);
         u = modulus.product(u, v);
-        v = modulus.reduce(exactDifference(v.square(), exactSum(qPower, qPower)));
-        qPower = modulus.square(qPower);
-        if (bits[i]) {
-            BigNumber nextU = halfModulo(modulus.reduce(exactSum(u, v)), n);
-            v = halfModulo(modulus.reduce(exactSum(dModulo.times(u), v)), n);
-            u = std::move(nextU);
-            qPower = modulus.product(qPower, qModulo);
+        doubleIndex(modulus, v, qPower);
+        if ((index[static_cast<std::size_t>(bit / 64)] >> (bit % 64)) & 1) {
+            WordModulus::Residue next = modulus.half(modulus.sum(u, v));
+            v = modulus.half(modulus.sum(modulus.product(d, u), v));
+            u = std::move(next);
+            qPower = modulus.product(qPower, q);
         }
     }
-    if (isZeroForm(u) || isZeroForm(v))
+    if (isZeroResidue(u) || isZeroResidue(v))
         return true;
     for (int r = 1; r < twos; ++r) {
         throwIfCancelled();
-        v = modulus.reduce(exactDifference(v.square(), exactSum(qPower, qPower)));
-        if (isZeroForm(v))
+        doubleIndex(modulus, v, qPower);
+        if (isZeroResidue(v))
             return true;
-        qPower = modulus.square(qPower);
     }
     return false;
 }
@@ -220,23 +217,17 @@ long long selfridgeDiscriminant(const BigNumber& n)
     }
 }
 
-// Reduces the products of two residues, and of a residue by D.
-Modulus modulusOf(const BigNumber& n)
-{
-    return Modulus(n, 2 * wholeDigits(n) + 2);
-}
-
 }  // namespace
 
 bool isStrongProbablePrimeToTwo(const BigNumber& n)
 {
-    return strongProbablePrimeToTwo(modulusOf(n), n);
+    return strongProbablePrimeToTwo(WordModulus(n), n);
 }
 
 bool isStrongLucasProbablePrime(const BigNumber& n)
 {
     const long long discriminant = selfridgeDiscriminant(n);
-    return discriminant != 0 && strongLucasProbablePrime(modulusOf(n), n, discriminant);
+    return discriminant != 0 && strongLucasProbablePrime(WordModulus(n), n, discriminant);
 }
 
 bool isProbablePrime(const BigNumber& n)

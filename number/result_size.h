@@ -17,10 +17,11 @@ constexpr long long kMaxTargetDigits = 8000000;
 // value over numbers as wide as the values' span, so many values far apart take long
 // though no number is large. A Sum of this many takes about a minute.
 constexpr long long kMaxStatisticsSteps = 2500000000LL;
-// Work of the modular powers (power mod, the prime test), in units of products of
-// their modulus's length weighed as productWork (work_context.h) by the decimal digits
-// of the exponent: at this many a command takes about two minutes.
-constexpr long long kMaxModularWork = 900000000LL;  // measured: 7.7 x 10^6 a second
+// Work of the modular powers (power mod, the prime test): the exponent's digits times
+// the square of the modulus's digits over 1000, as their word-by-word products grow.
+// At this many a command takes about two minutes (measured: 10^7 a second, the prime
+// test of a 1000-digit prime 3 x 10^6 in 0.32 s).
+constexpr long long kMaxModularWork = 1200000000LL;
 // Digits of the longer operand of a gcd or lcm: its halving reductions take about two
 // minutes at this length.
 constexpr long long kMaxGcdDigits = 4000000;  // digits

@@ -87,15 +87,16 @@ def all_workloads(limit=None, **exceptions):
 
 
 SIDES = [
-    # The prime test of an N-digit prime takes minutes beyond 10^4 digits.
-    Side("sorvex", "Sorvex", all_workloads(isprime=10**4)),  # its program is the one built for the run
+    # The prime test of an N-digit prime, and a power mod of N-digit operands, take
+    # minutes beyond 10^4 digits.
+    Side("sorvex", "Sorvex", all_workloads(isprime=10**4, powmod=10**4)),  # its program is the one built for the run
     # Python's decimal module. Its exp takes minutes beyond 10^4 places, and its power
     # with the exponent 1/3 longer still.
     Side("libmpdec", "libmpdec", {"product": None, "quotient": None, "recip7": None, "sqrt2": None,
                                   "cbrt2": 10**4, "e": 10**4, "factorial": None, "pow3": None},
          python_script("decimal_workload.py")),
     Side("gmp", "GMP", {"product": None, "factorial": None, "pow3": None, "mod": None, "idiv": None, "gcd": None,
-                        "powmod": None, "isprime": 10**4}, python_script("gmpy2_workload.py")),
+                        "powmod": 10**4, "isprime": 10**4}, python_script("gmpy2_workload.py")),
     Side("mpfr", "MPFR", {"quotient": None, "recip7": None, "sqrt2": None, "cbrt2": None,
                           "pi": None, "e": None}, python_script("gmpy2_workload.py")),
     # Measured here: a/b at 2*10^4 digits 2.4 s (10^5: about a minute); sqrt(2) at 2*10^4

@@ -13,6 +13,7 @@
 #include "number/big_number.h"
 #include "number/integer_division.h"
 #include "number/integer_gcd.h"
+#include "number/integer_sizes.h"
 #include "number/integer_square_root.h"
 #include "number/power_mod.h"
 #include "number/prime_test.h"
@@ -148,6 +149,13 @@ void expectTwoResults(const std::vector<Row>& rows, const char* operation, Resul
     }
 }
 
+std::string integerTextOfPower(unsigned long base, unsigned long exponent)
+{
+    Integer power;
+    mpz_ui_pow_ui(power.value, base, exponent);
+    return integerText(power.value);
+}
+
 }  // namespace
 
 TEST(IntegerDivision, TableOfFlooredQuotientsAndMods)
@@ -262,6 +270,24 @@ TEST(PowerModulo, RandomOperandsAgreeWithGmp)
     }
 }
 
+// Moduli with many factors of two (the words' power joins the odd part's and the
+// power of two's), and moduli beyond the words' length (reductions by the reciprocal).
+TEST(PowerModulo, EvenAndLongModuliAgreeWithGmp)
+{
+    const std::vector<std::array<std::string, 3>> cases = {
+        {randomWhole(300, true), randomWhole(200, false), "1" + std::string(150, '0')},
+        {randomWhole(50, false), randomWhole(100, false), integerTextOfPower(2, 521)},
+        {randomWhole(700, false), randomWhole(40, false), randomWhole(600, false) + std::string(77, '0')},
+        {randomWhole(30000, true), randomWhole(3, false), randomWhole(20001, randomBelow(2) == 0)},
+        {randomWhole(25000, false), randomWhole(2, false), randomWhole(24000, false) + "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[2].substr(0, 30));
+        EXPECT_EQ(textOf(powerModulo(numberOf(c[0].c_str()), numberOf(c[1].c_str()), numberOf(c[2].c_str()))),
+                  referencePowerModulo(c[0], c[1], c[2]));
+    }
+}
+
 TEST(PrimeTest, SmallNumbersAllDecided)
 {
     for (int n = -5; n < 5000; ++n) {
@@ -372,4 +398,21 @@ TEST(IntegerSquareRoot, TableAndRandomOperandsAgreeWithGmp)
         mpz_sqrt(r.value, z.value);
         EXPECT_EQ(textOf(integerSquareRoot(numberOf(z.value))), textOf(r.value)) << textOf(z.value).substr(0, 40);
     }
+}
+
+// The bounds that refuse the integer commands before they start: the largest
+// operands that fit and the next ones, which do not.
+TEST(IntegerSizes, LimitsFallBetweenNeighbouringLengths)
+{
+    const auto power = [](long long exponent) { return BigNumber(("1e" + std::to_string(exponent)).c_str()); };
+    EXPECT_TRUE(sizeOfGcd(power(kMaxGcdDigits - 1), BigNumber(7)).fits());
+    EXPECT_FALSE(sizeOfGcd(BigNumber(7), power(kMaxGcdDigits)).fits());
+    EXPECT_TRUE(sizeOfPrimeTest(power(7000)).fits());
+    EXPECT_FALSE(sizeOfPrimeTest(power(7500)).fits());
+    EXPECT_TRUE(sizeOfPowerModulo(power(999), power(999)).fits());
+    EXPECT_FALSE(sizeOfPowerModulo(power(99999), power(99999)).fits());
+    EXPECT_TRUE(sizeOfIntegerSquareRoot(power(2 * kMaxTargetDigits - 100)).fits());
+    EXPECT_FALSE(sizeOfIntegerSquareRoot(power(2 * kMaxTargetDigits)).fits());
+    EXPECT_TRUE(sizeOfFlooredDivision(power(kMaxDigits - 100), BigNumber(3)).fits());
+    EXPECT_FALSE(sizeOfFlooredDivision(power(kMaxDigits), BigNumber(3)).fits());
 }
