@@ -26,6 +26,13 @@ constexpr CommandHandles kCommandHandles[] = {
     {CommandId::Delete, IDC_DELETE, IDK_DELETE, 0},
     {CommandId::Undo, 0, IDK_UNDO, IDM_UNDO},
     {CommandId::Redo, 0, 0, IDM_REDO},
+    {CommandId::Modulo, 0, 0, IDM_MOD},
+    {CommandId::IntegerQuotient, 0, 0, IDM_INTEGER_QUOTIENT},
+    {CommandId::Gcd, 0, 0, IDM_GCD},
+    {CommandId::Lcm, 0, 0, IDM_LCM},
+    {CommandId::PowerModulo, 0, 0, IDM_POWER_MOD},
+    {CommandId::PrimeTest, 0, 0, IDM_PRIME_TEST},
+    {CommandId::IntegerSquareRoot, 0, 0, IDM_INTEGER_SQUARE_ROOT},
 };
 
 // The Data window's buttons and the requests they send.

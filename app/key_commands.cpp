@@ -31,6 +31,15 @@ const KeyBinding kKeyBindings[] = {
     {kKeyY, kControl, IDM_REDO, "Ctrl+Y", "Redo"},
     {kKeyC, kControl, IDK_COPY_NUMBER, "Ctrl+C", "Copy Number"},
     {kKeyV, kControl | kShift, IDM_PASTE_NUMBER, "Ctrl+Shift+V", "Paste Number"},
+    // The Integer menu: the letter of a name, or the key of the inexact command it
+    // makes whole, with Ctrl (Prime Test has none: Ctrl+P is pi's, Ctrl+T would
+    // stand for nothing on the menu).
+    {kKeyM, kControl, IDM_MOD, "Ctrl+M", "Mod"},
+    {kKeyPadDivide, kControl, IDM_INTEGER_QUOTIENT, "Ctrl+Num /", "Integer Quotient"},
+    {kKeyG, kControl, IDM_GCD, "Ctrl+G", "GCD"},
+    {kKeyL, kControl, IDM_LCM, "Ctrl+L", "LCM"},
+    {kKeyF3, kControl, IDM_POWER_MOD, "Ctrl+F3", "Power Mod"},
+    {kKeyF2, kControl | kShift, IDM_INTEGER_SQUARE_ROOT, "Ctrl+Shift+F2", "Integer Square Root"},
 };
 const size_t kKeyBindingCount = sizeof kKeyBindings / sizeof kKeyBindings[0];
 const KeyBinding kDefaultButtonKey = {kKeyReturn, kPlain, IDC_ENTER, "Return", "Enter"};

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,56 @@ bool copySelection(HWND window)
     return true;
 }
 
+// Size of a control in the dialog's client coordinates.
+RECT controlRect(HWND dialog, HWND control)
+{
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// The lines of `text` in a control's font: as wide as the longest, as tall as all.
+SIZE textExtent(HWND control, const std::string& text)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    RECT extent{0, 0, 0, 0};
+    DrawTextA(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_NOPREFIX);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return SIZE{extent.right, extent.bottom};
+}
+
+// The table outgrows the columns the resource gives it as keys are added: the columns
+// grow to its lines, the commands' column (the right one) to its longest name, and the
+// OK button and the dialog move and grow with them, so no row is cut off.
+void fitKeysColumns(HWND dialog, const std::string& keys, const std::string& commands)
+{
+    HWND keysColumn = GetDlgItem(dialog, IDC_KEYS_KEYS);
+    HWND commandsColumn = GetDlgItem(dialog, IDC_KEYS_COMMANDS);
+    const RECT keysRect = controlRect(dialog, keysColumn);
+    const RECT commandsRect = controlRect(dialog, commandsColumn);
+    const SIZE keysExtent = textExtent(keysColumn, keys);
+    const SIZE commandsExtent = textExtent(commandsColumn, commands);
+    const LONG height = commandsRect.bottom - commandsRect.top;
+    const LONG width = commandsRect.right - commandsRect.left;
+    const LONG taller = std::max<LONG>(0, std::max(keysExtent.cy, commandsExtent.cy) - height);
+    const LONG wider = std::max<LONG>(0, commandsExtent.cx - width);
+    if (taller == 0 && wider == 0)
+        return;
+    const UINT resize = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(keysColumn, nullptr, 0, 0, keysRect.right - keysRect.left, height + taller, resize);
+    SetWindowPos(commandsColumn, nullptr, 0, 0, width + wider, height + taller, resize);
+    HWND ok = GetDlgItem(dialog, IDOK);
+    const RECT okRect = controlRect(dialog, ok);
+    SetWindowPos(ok, nullptr, okRect.left + wider, okRect.top + taller, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT dialogRect;
+    GetWindowRect(dialog, &dialogRect);
+    SetWindowPos(dialog, nullptr, 0, 0, dialogRect.right - dialogRect.left + wider,
+                 dialogRect.bottom - dialogRect.top + taller, resize);
+}
+
 // Help > Keys: Return, then the table of keys in its order, a line each in the two
 // columns. OK, Return, Esc and the close box close it.
 INT_PTR CALLBACK keysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -101,6 +152,7 @@ INT_PTR CALLBACK keysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
             keys += std::string(kKeyBindings[i].keys) + "\n";
             commands += std::string(kKeyBindings[i].command) + "\n";
         }
+        fitKeysColumns(dialog, keys, commands);
         SetDlgItemTextA(dialog, IDC_KEYS_KEYS, keys.c_str());
         SetDlgItemTextA(dialog, IDC_KEYS_COMMANDS, commands.c_str());
         return TRUE;
@@ -149,7 +201,8 @@ bool runKeyboardCommand(HWND window, ArgumentList* list, WPARAM wParam)
         showKeys(window);
         return true;
     }
-    if (!list || id < IDM_UNDO || id > IDK_COPY_NUMBER)
+    const bool integerMenu = id >= IDM_MOD && id <= IDM_INTEGER_SQUARE_ROOT;
+    if (!list || ((id < IDM_UNDO || id > IDK_COPY_NUMBER) && !integerMenu))
         return false;
     if ((id == IDK_UNDO && undoTyping(window, *list)) || (id == IDK_COPY_NUMBER && copySelection(window)))
         return true;

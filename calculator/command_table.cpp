@@ -7,12 +7,33 @@
 #include "calculator/operand_checks.h"
 #include "generators/generators.h"
 #include "number/big_number.h"
+#include "number/integer_division.h"
+#include "number/integer_gcd.h"
+#include "number/integer_square_root.h"
+#include "number/power_mod.h"
+#include "number/prime_test.h"
 
 namespace {
 
-// Operands in the order the operators name them: x the second, y the top.
-const BigNumber& second(Operands operands) { return operands.values[0]; }
+// Operands in the order the operators name them: x the second, y the top; of the
+// three of power mod, x y m from the deepest to the top.
+const BigNumber& second(Operands operands) { return operands.values[operands.count - 2]; }
 const BigNumber& top(Operands operands) { return operands.values[operands.count - 1]; }
+const BigNumber& third(Operands operands) { return operands.values[0]; }
+
+// An operand as the integer steps take it, trimmed; a stack entry has that form
+// already, and is then read where it lies rather than copied.
+class Whole {
+public:
+    explicit Whole(const BigNumber& x) : value(trimmedForm(x, false, store)) {}
+    const BigNumber& operator*() const { return value; }
+
+private:
+    BigNumber store;
+    const BigNumber& value;
+};
+
+BigNumber truthValue(bool value) { return value ? BigNumber(1) : BigNumber(); }
 
 // pi and e arrive as text, which is parsed off the main thread too.
 BigNumber parsed(char* (*compute)(int places), int places)
@@ -92,6 +113,31 @@ const Command kCommands[] = {
     {CommandId::DeleteLastValue, "Delete", nullptr, CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,
      &Calculator::deleteLastValue},
     {CommandId::Load, "Load", nullptr, CommandShape::Stack, 0, nullptr, nullptr, nullptr, false, &Calculator::load},
+    // The integer commands: exact, on whole operands.
+    {CommandId::Modulo, "Mod", "mod", CommandShape::Operator, 2, "the mod x mod y",
+     [](Operands o, long long room) { return refuseFlooredDivision(second(o), top(o), room); },
+     [](Operands o) { return floorDivision(*Whole(second(o)), *Whole(top(o))).remainder; }, false, nullptr},
+    {CommandId::IntegerQuotient, "Integer Quotient", "idiv", CommandShape::Operator, 2,
+     "the integer quotient of x by y",
+     [](Operands o, long long room) { return refuseFlooredDivision(second(o), top(o), room); },
+     [](Operands o) { return floorDivision(*Whole(second(o)), *Whole(top(o))).quotient; }, false, nullptr},
+    {CommandId::Gcd, "GCD", "gcd", CommandShape::Operator, 2, "the greatest common divisor of x and y",
+     [](Operands o, long long room) { return refuseGcd(second(o), top(o), room); },
+     [](Operands o) { return greatestCommonDivisor(*Whole(second(o)), *Whole(top(o))); }, false, nullptr},
+    {CommandId::Lcm, "LCM", "lcm", CommandShape::Operator, 2, "the least common multiple of x and y",
+     [](Operands o, long long room) { return refuseLcm(second(o), top(o), room); },
+     [](Operands o) { return leastCommonMultiple(*Whole(second(o)), *Whole(top(o))); }, false, nullptr},
+    {CommandId::PowerModulo, "Power Mod", "powmod", CommandShape::Operator, 3, "the power x^y mod m",
+     [](Operands o, long long room) { return refusePowerModulo(third(o), second(o), top(o), room); },
+     [](Operands o) { return powerModulo(*Whole(third(o)), *Whole(second(o)), *Whole(top(o))); }, false,
+     nullptr},
+    {CommandId::PrimeTest, "Prime Test", "isprime", CommandShape::Operator, 1, "the prime test of n",
+     [](Operands o, long long room) { return refusePrimeTest(top(o), room); },
+     [](Operands o) { return truthValue(isProbablePrime(*Whole(top(o)))); }, false, nullptr},
+    {CommandId::IntegerSquareRoot, "Integer Square Root", "isqrt", CommandShape::Operator, 1,
+     "the integer square root of n",
+     [](Operands o, long long room) { return refuseIntegerSquareRoot(top(o), room); },
+     [](Operands o) { return integerSquareRoot(*Whole(top(o))); }, false, nullptr},
 };
 // clang-format on
 const std::size_t kCommandCount = sizeof kCommands / sizeof kCommands[0];

@@ -34,10 +34,17 @@ enum class CommandId : int {
     CopyLastValue,
     DeleteLastValue,
     Load,
+    Modulo,
+    IntegerQuotient,
+    Gcd,
+    Lcm,
+    PowerModulo,
+    PrimeTest,
+    IntegerSquareRoot,
 };
 
 // What a computed command reads: the operands it takes off the top of the stack
-// (second, then top), or the data list for a statistic, or nothing for a generator;
+// (the deepest first: third, second, top), or the data list for a statistic, or nothing for a generator;
 // and the precision the command read from its setting when it started.
 struct Operands {
     const BigNumber* values;
@@ -58,7 +65,7 @@ struct Command {
     const char* name;   // as the window's button or menu names it
     const char* token;  // as the command line names it
     CommandShape shape;
-    int taken;  // operands an operator takes off the top: 1 or 2
+    int taken;  // operands an operator takes off the top: 1, 2 or 3
     // For the progress window: what is being computed. Null for a command too quick to
     // need one, which runs at once.
     const char* what;

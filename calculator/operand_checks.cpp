@@ -1,5 +1,6 @@
 #include "calculator/operand_checks.h"
 
+#include "number/integer_sizes.h"
 #include "number/result_size.h"
 
 namespace {
@@ -9,6 +10,7 @@ const char kRootOfNegative[] = "Root of a negative number";
 const char kNotWhole[] = "Not a whole number";
 const char kFactorialOfNegative[] = "Factorial of a negative number";
 const char kTooLarge[] = "Result too large";
+const char kNegativeExponent[] = "Negative exponent";
 
 // The exponents, orders and factorial arguments the engine takes as machine ints
 // stay below this power of ten.
@@ -139,6 +141,59 @@ const char* refuseReciprocal(const BigNumber& x, int precision, long long room)
 const char* refuseGenerated(int precision, long long room)
 {
     return refuseIfTooLarge(sizeOfGenerated(precision), room);
+}
+
+const char* refuseFlooredDivision(const BigNumber& dividend, const BigNumber& divisor, long long room)
+{
+    if (!isWhole(dividend) || !isWhole(divisor))
+        return kNotWhole;
+    if (isZero(divisor))
+        return kDivisionByZero;
+    return refuseIfTooLarge(sizeOfFlooredDivision(dividend, divisor), room);
+}
+
+const char* refuseGcd(const BigNumber& a, const BigNumber& b, long long room)
+{
+    if (!isWhole(a) || !isWhole(b))
+        return kNotWhole;
+    return refuseIfTooLarge(sizeOfGcd(a, b), room);
+}
+
+const char* refuseLcm(const BigNumber& a, const BigNumber& b, long long room)
+{
+    if (!isWhole(a) || !isWhole(b))
+        return kNotWhole;
+    return refuseIfTooLarge(sizeOfLcm(a, b), room);
+}
+
+const char* refusePowerModulo(const BigNumber& x, const BigNumber& exponent, const BigNumber& modulus,
+                              long long room)
+{
+    if (!isWhole(x) || !isWhole(exponent) || !isWhole(modulus))
+        return kNotWhole;
+    if (isNegative(exponent))
+        return kNegativeExponent;
+    if (isZero(modulus))
+        return kDivisionByZero;
+    if (const char* refusal = refuseIfTooLarge(sizeOfFlooredDivision(x, modulus), room))
+        return refusal;
+    return refuseIfTooLarge(sizeOfPowerModulo(exponent, modulus), room);
+}
+
+const char* refusePrimeTest(const BigNumber& n, long long room)
+{
+    if (!isWhole(n))
+        return kNotWhole;
+    return refuseIfTooLarge(sizeOfPrimeTest(n), room);
+}
+
+const char* refuseIntegerSquareRoot(const BigNumber& n, long long room)
+{
+    if (!isWhole(n))
+        return kNotWhole;
+    if (isNegative(n))
+        return kRootOfNegative;
+    return refuseIfTooLarge(sizeOfIntegerSquareRoot(n), room);
 }
 
 const char* refuseAverage(const BigNumber* values, int count, long long room)

@@ -24,6 +24,15 @@ const char* refuseSquareRoot(const BigNumber& x, int precision, long long room =
 const char* refuseFactorial(const BigNumber& n, long long room = kMaxHeldDigits);
 const char* refuseReciprocal(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
 const char* refuseGenerated(int precision, long long room = kMaxHeldDigits);  // pi, e and Rand
+// The integer commands: every operand whole ("Not a whole number" otherwise).
+const char* refuseFlooredDivision(const BigNumber& dividend, const BigNumber& divisor,
+                                  long long room = kMaxHeldDigits);  // mod, integer quotient
+const char* refuseGcd(const BigNumber& a, const BigNumber& b, long long room = kMaxHeldDigits);
+const char* refuseLcm(const BigNumber& a, const BigNumber& b, long long room = kMaxHeldDigits);
+const char* refusePowerModulo(const BigNumber& x, const BigNumber& exponent, const BigNumber& modulus,
+                              long long room = kMaxHeldDigits);
+const char* refusePrimeTest(const BigNumber& n, long long room = kMaxHeldDigits);
+const char* refuseIntegerSquareRoot(const BigNumber& n, long long room = kMaxHeldDigits);
 // The statistics of the Data window's values.
 const char* refuseAverage(const BigNumber* values, int count, long long room = kMaxHeldDigits);
 const char* refuseStandardDeviation(const BigNumber* values, int count, int precision,

@@ -72,6 +72,11 @@ void printHelp()
         "The statistics sum, avg and stddev work on the whole stack as the Data window's\n"
         "list: the stack stays, and the result is pushed on top of it. dup, drop, undo and\n"
         "redo on a stack without a number to take do nothing, as their buttons.\n"
+        "The integer commands (the items of Sorvex's Integer menu) take whole numbers and\n"
+        "are exact: x y mod and x y idiv give the floored mod (of y's sign) and quotient,\n"
+        "so that idiv x y + mod = x; gcd and lcm are never negative; x y m powmod gives\n"
+        "x^y mod m (y >= 0); isprime pushes 1 for a probable prime (Baillie-PSW, exact\n"
+        "below 2^64) and 0 otherwise; isqrt the whole part of the square root.\n"
         "\n"
         "Settings:\n");
     printRow("precision=N", "digits of quotients, roots, pi, e and rand, 0 to 1000000");

@@ -17,6 +17,14 @@ constexpr long long kMaxTargetDigits = 8000000;
 // value over numbers as wide as the values' span, so many values far apart take long
 // though no number is large. A Sum of this many takes about a minute.
 constexpr long long kMaxStatisticsSteps = 2500000000LL;
+// Work of the modular powers (power mod, the prime test): the exponent's digits times
+// the square of the modulus's digits over 1000, as their word-by-word products grow.
+// At this many a command takes about two minutes (measured: 10^7 a second, the prime
+// test of a 1000-digit prime 3 x 10^6 in 0.32 s).
+constexpr long long kMaxModularWork = 1200000000LL;
+// Digits of the longer operand of a gcd or lcm: its halving reductions take about two
+// minutes at this length.
+constexpr long long kMaxGcdDigits = 4000000;  // digits
 // Digits the argument stack and the Data window's list may hold together, counting the
 // largest number of the work under way. At 8 bytes a digit, plus the texts of their
 // rows, this leaves room on a 24 GiB machine for the working memory of the largest
@@ -31,9 +39,11 @@ struct ResultSize {
     long long digits;
     long long exponent;
     long long steps = 0;
+    long long work = 0;  // of a modular power, as kMaxModularWork counts it
     bool fits() const
     {
-        return digits <= kMaxDigits && exponent <= kMaxExponent && steps <= kMaxStatisticsSteps;
+        return digits <= kMaxDigits && exponent <= kMaxExponent && steps <= kMaxStatisticsSteps &&
+               work <= kMaxModularWork;
     }
 };
 

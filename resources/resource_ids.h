@@ -26,6 +26,15 @@
 #define IDM_PASTE_NUMBER 203
 #define IDM_KEYS 204
 
+// The Integer menu; its keys run these ids too.
+#define IDM_MOD 310
+#define IDM_INTEGER_QUOTIENT 311
+#define IDM_GCD 312
+#define IDM_LCM 313
+#define IDM_POWER_MOD 314
+#define IDM_PRIME_TEST 315
+#define IDM_INTEGER_SQUARE_ROOT 316
+
 // Commands of the keyboard alone (app/key_commands.h). Ctrl+Z and Ctrl+C have ids of
 // their own: while an edit field has typed text or a selection, they are the field's.
 #define IDK_PLUS 210

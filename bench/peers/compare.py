@@ -93,15 +93,22 @@ def build_sorvex(build_dir):
     return os.path.join(build_dir, "bench", "peers", "sorvex_workload")
 
 
-def write_operands(directory, n, seed):
-    """Two N-digit integers (first digit nonzero), the same for every side and every run."""
+def write_operands(directory, n, seed, workloads):
+    """The operand files by name (sides.py): N-digit integers a, b and c (first digit
+    nonzero), long (a's digits then b's), and, when a workload takes it, prime (the first
+    prime from a on, by GMP); the same for every side and every run."""
     generator = random.Random("%d-%d" % (seed, n))
-    paths = []
-    for name in ("a", "b"):
-        digits = generator.choice("123456789") + "".join(generator.choices("0123456789", k=n - 1))
-        paths.append(os.path.join(directory, "operand-%s-%d.txt" % (name, n)))
-        with open(paths[-1], "w") as operand:
-            operand.write(digits)
+    texts = {name: generator.choice("123456789") + "".join(generator.choices("0123456789", k=n - 1))
+             for name in ("a", "b", "c")}
+    texts["long"] = texts["a"] + texts["b"]
+    if any("prime" in WORKLOADS[workload][1] for workload in workloads):
+        import gmpy2
+        texts["prime"] = str(gmpy2.next_prime(gmpy2.mpz(texts["a"]) - 1))
+    paths = {}
+    for name, text in texts.items():
+        paths[name] = os.path.join(directory, "operand-%s-%d.txt" % (name, n))
+        with open(paths[name], "w") as operand:
+            operand.write(text)
     return paths
 
 
@@ -121,13 +128,13 @@ def plan_group(workload, n, sides, work_dir, timed_out_at):
 
 
 def run_group(group, options, operand_paths, timed_out_at):
-    takes_operands = WORKLOADS[group.workload][1]
+    operands = [operand_paths[name] for name in WORKLOADS[group.workload][1]]
     for rep in range(options.reps):
         for cell in group.cells:
             if cell.status != "ok":
                 continue
             argv, stdin_path, stdout_path = cell.side.command(
-                group.workload, group.n, cell.result_path, operand_paths if takes_operands else [])
+                group.workload, group.n, cell.result_path, operands)
             outcome = runner.run_child(argv, stdin_path, stdout_path, cell.result_path + ".err",
                                        options.timeout, cell.side.timed_inside)
             if outcome.peak_kib is not None:
@@ -175,7 +182,7 @@ def main():
     groups, timed_out_at = [], {}
     try:
         for n in sorted(options.sizes):
-            operand_paths = write_operands(work_dir, n, options.seed)
+            operand_paths = write_operands(work_dir, n, options.seed, options.workloads)
             for workload in options.workloads:
                 group = plan_group(workload, n, sides, work_dir, timed_out_at)
                 run_group(group, options, operand_paths, timed_out_at)

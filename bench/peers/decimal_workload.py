@@ -33,15 +33,15 @@ def range_product(low, high):
 
 
 WORKLOADS = {
-    "product": (True, True, lambda n, a, b: a * b),
-    "quotient": (True, False, lambda n, a, b: a / b),
-    "recip7": (False, False, lambda n, a, b: 1 / Decimal(7)),
-    "sqrt2": (False, False, lambda n, a, b: Decimal(2).sqrt()),
+    "product": (2, True, lambda n, a, b: a * b),
+    "quotient": (2, False, lambda n, a, b: a / b),
+    "recip7": (0, False, lambda n: 1 / Decimal(7)),
+    "sqrt2": (0, False, lambda n: Decimal(2).sqrt()),
     # No cube root in libmpdec: 2 to the power 1/3 (that exponent rounded to the precision).
-    "cbrt2": (False, False, lambda n, a, b: Decimal(2) ** (1 / Decimal(3))),
-    "e": (False, False, lambda n, a, b: Decimal(1).exp()),
-    "factorial": (False, True, lambda n, a, b: range_product(0, n)),
-    "pow3": (False, True, lambda n, a, b: Decimal(3) ** n),
+    "cbrt2": (0, False, lambda n: Decimal(2) ** (1 / Decimal(3))),
+    "e": (0, False, lambda n: Decimal(1).exp()),
+    "factorial": (0, True, lambda n: range_product(0, n)),
+    "pow3": (0, True, lambda n: Decimal(3) ** n),
 }
 
 if __name__ == "__main__":

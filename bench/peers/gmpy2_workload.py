@@ -29,15 +29,21 @@ class GmpAndMpfr:
 
 
 WORKLOADS = {
-    "product": (True, True, lambda n, a, b: a * b),
-    "factorial": (False, True, lambda n, a, b: gmpy2.fac(n)),
-    "pow3": (False, True, lambda n, a, b: mpz(3) ** n),
-    "quotient": (True, False, lambda n, a, b: a / b),
-    "recip7": (False, False, lambda n, a, b: 1 / mpfr(7)),
-    "sqrt2": (False, False, lambda n, a, b: gmpy2.sqrt(mpfr(2))),
-    "cbrt2": (False, False, lambda n, a, b: gmpy2.cbrt(mpfr(2))),
-    "pi": (False, False, lambda n, a, b: gmpy2.const_pi()),
-    "e": (False, False, lambda n, a, b: gmpy2.exp(mpfr(1))),
+    "product": (2, True, lambda n, a, b: a * b),
+    "factorial": (0, True, lambda n: gmpy2.fac(n)),
+    "pow3": (0, True, lambda n: mpz(3) ** n),
+    "mod": (2, True, lambda n, a, b: gmpy2.f_mod(a, b)),
+    "idiv": (2, True, lambda n, a, b: gmpy2.f_div(a, b)),
+    "gcd": (2, True, lambda n, a, b: gmpy2.gcd(a, b)),
+    "powmod": (3, True, lambda n, x, y, m: gmpy2.powmod(x, y, m)),
+    # mpz_probab_prime_p with 25 rounds: 1 for a probable prime, 0 otherwise.
+    "isprime": (1, True, lambda n, p: mpz(1 if gmpy2.is_prime(p, 25) else 0)),
+    "quotient": (2, False, lambda n, a, b: a / b),
+    "recip7": (0, False, lambda n: 1 / mpfr(7)),
+    "sqrt2": (0, False, lambda n: gmpy2.sqrt(mpfr(2))),
+    "cbrt2": (0, False, lambda n: gmpy2.cbrt(mpfr(2))),
+    "pi": (0, False, lambda n: gmpy2.const_pi()),
+    "e": (0, False, lambda n: gmpy2.exp(mpfr(1))),
 }
 
 if __name__ == "__main__":

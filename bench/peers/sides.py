@@ -10,17 +10,27 @@ PYTHON = "/usr/bin/python3"  # Debian's, the one python3-gmpy2 installs for
 #   constant: cut at N decimal places: all N places identical.
 EXACT, INEXACT, CONSTANT = "exact", "inexact", "constant"
 
-WORKLOADS = {  # name -> (how it is checked, takes the two operand files)
-    "product": (EXACT, True),      # a x b, two N-digit integers
-    "quotient": (INEXACT, True),   # a / b at precision N
-    "recip7": (INEXACT, False),    # 1/7 at precision N
-    "sqrt2": (INEXACT, False),     # square root of 2 at precision N
-    "cbrt2": (INEXACT, False),     # cube root of 2 at precision N
-    "pi": (CONSTANT, False),       # to N places
-    "e": (CONSTANT, False),        # to N places
-    "factorial": (EXACT, False),   # N!
-    "pow3": (EXACT, False),        # 3^N
+# The operand files (compare.py's write_operands): a, b and c, N-digit integers; long, the
+# 2N digits of a followed by those of b; prime, the first prime from a on.
+WORKLOADS = {  # name -> (how it is checked, the operand files it takes)
+    "product": (EXACT, ("a", "b")),      # a x b, two N-digit integers
+    "quotient": (INEXACT, ("a", "b")),   # a / b at precision N
+    "recip7": (INEXACT, ()),             # 1/7 at precision N
+    "sqrt2": (INEXACT, ()),              # square root of 2 at precision N
+    "cbrt2": (INEXACT, ()),              # cube root of 2 at precision N
+    "pi": (CONSTANT, ()),                # to N places
+    "e": (CONSTANT, ()),                 # to N places
+    "factorial": (EXACT, ()),            # N!
+    "pow3": (EXACT, ()),                 # 3^N
+    "mod": (EXACT, ("long", "a")),       # a 2N-digit number mod an N-digit one, floored
+    "idiv": (EXACT, ("long", "a")),      # its floored integer quotient
+    "gcd": (EXACT, ("a", "b")),          # gcd of two N-digit numbers
+    "powmod": (EXACT, ("a", "b", "c")),  # a^b mod c
+    "isprime": (EXACT, ("prime",)),      # the prime test of an N-digit prime: 1
 }
+
+# Timed against GMP alone.
+INTEGER_WORKLOADS = ("mod", "idiv", "gcd", "powmod", "isprime")
 
 
 class Side:
@@ -77,20 +87,24 @@ def all_workloads(limit=None, **exceptions):
 
 
 SIDES = [
-    Side("sorvex", "Sorvex", all_workloads()),  # its program is the one built for the run
+    # The prime test of an N-digit prime, and a power mod of N-digit operands, take
+    # minutes beyond 10^4 digits.
+    Side("sorvex", "Sorvex", all_workloads(isprime=10**4, powmod=10**4)),  # its program is the one built for the run
     # Python's decimal module. Its exp takes minutes beyond 10^4 places, and its power
     # with the exponent 1/3 longer still.
     Side("libmpdec", "libmpdec", {"product": None, "quotient": None, "recip7": None, "sqrt2": None,
                                   "cbrt2": 10**4, "e": 10**4, "factorial": None, "pow3": None},
          python_script("decimal_workload.py")),
-    Side("gmp", "GMP", {"product": None, "factorial": None, "pow3": None}, python_script("gmpy2_workload.py")),
+    Side("gmp", "GMP", {"product": None, "factorial": None, "pow3": None, "mod": None, "idiv": None, "gcd": None,
+                        "powmod": 10**4, "isprime": 10**4}, python_script("gmpy2_workload.py")),
     Side("mpfr", "MPFR", {"quotient": None, "recip7": None, "sqrt2": None, "cbrt2": None,
                           "pi": None, "e": None}, python_script("gmpy2_workload.py")),
     # Measured here: a/b at 2*10^4 digits 2.4 s (10^5: about a minute); sqrt(2) at 2*10^4
     # 11 s; the series of bc -l for cube root, pi and e take seconds at 2000 digits already;
     # 10^4! 0.6 s (10^5!: over a minute).
-    BcSide("bc", "bc", all_workloads(2 * 10**4, product=10**5, recip7=None, pow3=None,
-                                     cbrt2=2000, pi=2000, e=2000, factorial=10**4), timed_inside=False),
+    BcSide("bc", "bc", {workload: limit for workload, limit in all_workloads(
+        2 * 10**4, product=10**5, recip7=None, pow3=None, cbrt2=2000, pi=2000, e=2000, factorial=10**4).items()
+        if workload not in INTEGER_WORKLOADS}, timed_inside=False),
 ]
 
 # The side whose result the others are checked against: the first of these that finished.

@@ -1,7 +1,7 @@
 // One timed workload of Sorvex's engine, the Sorvex side of tools/bench-compare.sh,
 // which runs the same workloads with other arbitrary-precision tools.
 //
-//   sorvex_workload WORKLOAD N RESULT_FILE [OPERAND_FILE_A OPERAND_FILE_B]
+//   sorvex_workload WORKLOAD N RESULT_FILE [OPERAND_FILE ...]
 //
 // The clock (steady_clock, inside this process) covers the computation and the
 // rendering of the result as plain decimal text; reading the operands before and
@@ -23,20 +23,26 @@
 #include "bench/kept_memory.h"
 #include "generators/generators.h"
 #include "number/big_number.h"
+#include "number/integer_division.h"
+#include "number/integer_gcd.h"
 #include "number/newton_shortcut.h"
+#include "number/power_mod.h"
+#include "number/prime_test.h"
 #include "number/settings.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What a workload gets: its size, its operands (read only for those that take
-// two) and where its result goes.
+// What a workload gets: its size, its operands (as many as it takes) and where its
+// result goes.
+constexpr int kMostOperands = 3;
 struct Job {
     int n = 0;
     const char* resultPath = nullptr;
     BigNumber a;
     BigNumber b;
+    BigNumber c;
 };
 
 // Stops the clock first, then writes the result text and the elapsed time.
@@ -79,24 +85,34 @@ void pi(const Job& job) { timeConstant(job, computePi); }
 void e(const Job& job) { timeConstant(job, computeE); }
 void factorial(const Job& job) { timeNumber(job, [&] { return BigNumber(job.n).factorial(); }); }
 void powerOfThree(const Job& job) { timeNumber(job, [&] { return BigNumber(3).integerPower(job.n, job.n); }); }
+void modulo(const Job& job) { timeNumber(job, [&] { return floorDivision(job.a, job.b).remainder; }); }
+void integerQuotient(const Job& job) { timeNumber(job, [&] { return floorDivision(job.a, job.b).quotient; }); }
+void gcd(const Job& job) { timeNumber(job, [&] { return greatestCommonDivisor(job.a, job.b); }); }
+void powerModuloOf(const Job& job) { timeNumber(job, [&] { return powerModulo(job.a, job.b, job.c); }); }
+void primeTest(const Job& job) { timeNumber(job, [&] { return BigNumber(isProbablePrime(job.a) ? 1 : 0); }); }
 
 struct Workload {
     const char* name;
-    bool takesOperands;
+    int operands;  // operand files taken: a, b, c in order
     void (*run)(const Job&);
 };
 
 // The names tools/bench-compare.sh uses for every side.
 constexpr Workload kWorkloads[] = {
-    {"product", true, product},
-    {"quotient", true, quotient},
-    {"recip7", false, reciprocalOfSeven},
-    {"sqrt2", false, squareRootOfTwo},
-    {"cbrt2", false, cubeRootOfTwo},
-    {"pi", false, pi},
-    {"e", false, e},
-    {"factorial", false, factorial},
-    {"pow3", false, powerOfThree},
+    {"product", 2, product},
+    {"quotient", 2, quotient},
+    {"recip7", 0, reciprocalOfSeven},
+    {"sqrt2", 0, squareRootOfTwo},
+    {"cbrt2", 0, cubeRootOfTwo},
+    {"pi", 0, pi},
+    {"e", 0, e},
+    {"factorial", 0, factorial},
+    {"pow3", 0, powerOfThree},
+    {"mod", 2, modulo},
+    {"idiv", 2, integerQuotient},
+    {"gcd", 2, gcd},
+    {"powmod", 3, powerModuloOf},
+    {"isprime", 1, primeTest},
 };
 
 const Workload* findWorkload(const char* name)
@@ -129,10 +145,10 @@ bool readOperand(const char* path, BigNumber& operand)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: sorvex_workload WORKLOAD N RESULT_FILE [OPERAND_FILE_A OPERAND_FILE_B]\n"
-                         "workloads:");
+    std::fprintf(stderr, "usage: sorvex_workload WORKLOAD N RESULT_FILE [OPERAND_FILE ...]\n"
+                         "workloads (operand files):");
     for (const Workload& workload : kWorkloads) {
-        std::fprintf(stderr, " %s%s", workload.name, workload.takesOperands ? " (with operands)" : "");
+        std::fprintf(stderr, " %s (%d)", workload.name, workload.operands);
     }
     std::fprintf(stderr, "\n");
     return 2;
@@ -149,16 +165,19 @@ int main(int argc, char** argv)
     char* end = nullptr;
     const long n = std::strtol(argv[2], &end, 10);
     const bool sizeValid = *end == '\0' && n >= 1 && n <= std::numeric_limits<int>::max();
-    if (workload == nullptr || !sizeValid || argc != (workload->takesOperands ? 6 : 4)) {
+    if (workload == nullptr || !sizeValid || argc != 4 + workload->operands) {
         return usage();
     }
 
     Job job;
     job.n = static_cast<int>(n);
     job.resultPath = argv[3];
-    if (workload->takesOperands && !(readOperand(argv[4], job.a) && readOperand(argv[5], job.b))) {
-        std::fprintf(stderr, "cannot read the operands %s and %s\n", argv[4], argv[5]);
-        return 1;
+    BigNumber* operands[kMostOperands] = {&job.a, &job.b, &job.c};
+    for (int i = 0; i < workload->operands; ++i) {
+        if (!readOperand(argv[4 + i], *operands[i])) {
+            std::fprintf(stderr, "cannot read the operand %s\n", argv[4 + i]);
+            return 1;
+        }
     }
     keepFreedMemory();
     // Every digit of every result in plain form: no result here comes near this many digits.

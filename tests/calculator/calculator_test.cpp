@@ -122,6 +122,13 @@ const ComputedCase kComputedCases[] = {
     {CommandId::Sum, {"1", "2", "3", "4"}, "10"},
     {CommandId::Average, {"1", "2", "3", "4"}, "2.5"},
     {CommandId::StandardDeviation, {"2", "4", "4", "4", "5", "5", "7", "9"}, "2.138089935299395077476427e0"},
+    {CommandId::Modulo, {"-17", "5"}, "3"},
+    {CommandId::IntegerQuotient, {"-17", "5"}, "-4"},
+    {CommandId::Gcd, {"-84", "36"}, "12"},
+    {CommandId::Lcm, {"-4", "6"}, "12"},
+    {CommandId::PowerModulo, {"3", "200", "1000000007"}, "136318165"},
+    {CommandId::PrimeTest, {"1000000007"}, "1"},
+    {CommandId::IntegerSquareRoot, {"1000000"}, "1000"},
 };
 
 void PrintTo(const ComputedCase& c, std::ostream* out)

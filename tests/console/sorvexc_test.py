@@ -70,6 +70,26 @@ RUNS = [
     (["5", "dup"], None, lines(5, 5), "", 0),
     (["5", "6", "drop"], None, lines(5), "", 0),
     (["5", "6", "+", "undo"], None, lines(5, 6), "", 0),
+    # The integer commands, exact and floored.
+    (["17", "5", "mod", "-17", "5", "mod", "17", "-5", "mod", "-17", "-5", "mod"], None, lines(2, 3, -3, -2), "", 0),
+    (["17", "5", "idiv", "-17", "5", "idiv", "17", "-5", "idiv", "-17", "-5", "idiv"], None,
+     lines(3, -4, -4, 3), "", 0),
+    (["-12", "18", "gcd", "0", "0", "gcd", "-4", "6", "lcm", "0", "5", "lcm"], None, lines(6, 0, 12, 0), "", 0),
+    (["2", "100", "1000000007", "powmod", "3", "0", "-5", "powmod", "-2", "3", "7", "powmod"], None,
+     lines(pow(2, 100, 1000000007), -4, 6), "", 0),
+    (["1000000007", "isprime", "561", "isprime", "-7", "isprime", "2", "127", "^", "1", "-", "isprime"], None,
+     lines(1, 0, 0, 1), "", 0),
+    (["0", "isqrt", "99", "isqrt", "10", "40", "^", "isqrt"], None, lines(0, 9, 10 ** 20), "", 0),
+    # Power mod takes three operands and gives them back as one change.
+    (["2", "10", "1000", "powmod", "undo"], None, lines(2, 10, 1000), "", 0),
+    (["10", "1000", "powmod"], None, "", token_error(3, "powmod", "Not enough arguments"), 1),
+    (["7.5", "2", "mod"], None, "", token_error(3, "mod", "Not a whole number"), 1),
+    (["7", "0", "idiv"], None, "", token_error(3, "idiv", "Division by zero"), 1),
+    (["2", "3", "0", "powmod"], None, "", token_error(4, "powmod", "Division by zero"), 1),
+    (["2", "-1", "7", "powmod"], None, "", token_error(4, "powmod", "Negative exponent"), 1),
+    (["-4", "isqrt"], None, "", token_error(2, "isqrt", "Root of a negative number"), 1),
+    (["0.5", "isprime"], None, "", token_error(2, "isprime", "Not a whole number"), 1),
+    (["10", "100000", "^", "1", "+", "isprime"], None, "", token_error(6, "isprime", "Result too large"), 1),
     (["5", "6", "+", "undo", "redo"], None, lines(11), "", 0),
     (["drop", "dup", "undo", "redo"], None, "", "", 0),
     # Numbers in every form "Enter" takes, written back with every digit.
@@ -129,7 +149,8 @@ RUNS = [
 
 # Every token the help must list, beside the settings and the options.
 TOKENS = ["+", "-", "x, *", "/", "^", "root", "sq", "sqrt", "!", "inv", "pi", "e", "rand",
-          "sum", "avg", "stddev", "dup", "drop", "undo", "redo"]
+          "sum", "avg", "stddev", "dup", "drop", "undo", "redo",
+          "mod", "idiv", "gcd", "lcm", "powmod", "isprime", "isqrt"]
 
 
 class Runs(unittest.TestCase):
@@ -145,7 +166,7 @@ class Runs(unittest.TestCase):
         self.assertEqual(listed, TOKENS)
         for text in ["precision=N", "display=N", "scientific=on|off", "-p, --precision N",
                      "-d, --display N", "--scientific", "-f FILE", "-o FILE", "--help", "--version",
-                     "work on the whole stack as the Data window's"]:
+                     "work on the whole stack as the Data window's", "The integer commands"]:
             self.assertIn(text, stdout)
 
     def test_script_file(self):

@@ -831,6 +831,7 @@ const Scenario kScenarios[] = {
     {"focus_after_commands", focusAfterCommands, false},
     {"keypad_operators", keypadOperators, false},
     {"undo_keys", undoKeys, false},
+    {"integer_commands", integerCommands, false},
     {"copy_number", copyNumber, false},
     {"paste_number", pasteNumber, false},
     {"data_window_place", dataWindowPlace, false},

@@ -150,6 +150,30 @@ void keypadOperators(SorvexWindow& sorvex, Checks& check)
     check.that(sorvex.ownedWindow("Error!") == nullptr, "F6 without the Data window brings up no box");
 }
 
+void integerCommands(SorvexWindow& sorvex, Checks& check)
+{
+    enterAll(sorvex, {"-17"});
+    sorvex.typeOnKeyboard("5");
+    sorvex.pressKeys({VK_CONTROL}, 'M');
+    check.that(rowsBecome(sorvex, {"3"}), "-17 Return 5 Ctrl+M leaves the floored mod 3: " + rowsText(sorvex.rows()));
+    check.equal(sorvex.text(IDC_LAST_ARGUMENT), "3", "Last Argument after Ctrl+M");
+    enterAll(sorvex, {"2", "10", "1000"});
+    sorvex.postMenuCommand(IDM_POWER_MOD);
+    check.that(rowsBecome(sorvex, {"3", "24"}), "Integer > Power Mod of 2 10 1000: " + rowsText(sorvex.rows()));
+    sorvex.pressKeys({VK_CONTROL}, 'Z');
+    check.that(rowsBecome(sorvex, {"3", "2", "10", "1000"}),
+               "Ctrl+Z gives the three operands of Power Mod back: " + rowsText(sorvex.rows()));
+    sorvex.pressKeys({VK_CONTROL}, 'G');
+    check.that(rowsBecome(sorvex, {"3", "2", "10"}), "Ctrl+G: gcd(10, 1000) = 10: " + rowsText(sorvex.rows()));
+    sorvex.postMenuCommand(IDM_PRIME_TEST);
+    check.that(rowsBecome(sorvex, {"3", "2", "0"}), "Integer > Prime Test of 10 pushes 0: " + rowsText(sorvex.rows()));
+    sorvex.setText(IDC_ARGUMENT, "2.5");
+    sorvex.pressKeys({VK_CONTROL, VK_SHIFT}, VK_F2);
+    check.equal(awaitErrorBox(sorvex).text, "Not a whole number", "Ctrl+Shift+F2 of 2.5 is refused");
+    sorvex.flush();
+    check.that(rowsBecome(sorvex, {"3", "2", "0", "2.5"}), "the refusal leaves the entered 2.5: " + rowsText(sorvex.rows()));
+}
+
 // Ctrl+Z takes back "Delete"; while "Argument" holds typed text, Ctrl+Z is the
 // field's own; Ctrl+Y and Edit > Undo.
 void undoKeys(SorvexWindow& sorvex, Checks& check)

@@ -7,6 +7,9 @@
 void focusAfterCommands(SorvexWindow& sorvex, Checks& check);
 void keypadOperators(SorvexWindow& sorvex, Checks& check);
 void undoKeys(SorvexWindow& sorvex, Checks& check);
+// The Integer menu and its keys: Ctrl+M enters a typed number and takes the mod, Power
+// Mod takes three operands and Undo gives all three back, a refusal changes nothing.
+void integerCommands(SorvexWindow& sorvex, Checks& check);
 void copyNumber(SorvexWindow& sorvex, Checks& check);
 void pasteNumber(SorvexWindow& sorvex, Checks& check);
 void dataWindowPlace(SorvexWindow& sorvex, Checks& check);
