@@ -26,6 +26,14 @@ constexpr CommandHandles kCommandHandles[] = {
     {CommandId::Delete, IDC_DELETE, IDK_DELETE, 0},
     {CommandId::Undo, 0, IDK_UNDO, IDM_UNDO},
     {CommandId::Redo, 0, 0, IDM_REDO},
+    {CommandId::Swap, 0, 0, IDM_SWAP},
+    {CommandId::RollDown, 0, 0, IDM_ROLL_DOWN},
+    {CommandId::RollUp, 0, 0, IDM_ROLL_UP},
+    {CommandId::Over, 0, 0, IDM_OVER},
+    {CommandId::Pick, 0, 0, IDM_PICK},
+    {CommandId::LastOperands, 0, 0, IDM_LAST_OPERANDS},
+    {CommandId::Negate, 0, 0, IDM_NEGATE},
+    {CommandId::ClearStack, 0, 0, IDM_CLEAR_STACK},
 };
 
 // The Data window's buttons and the requests they send.

@@ -27,6 +27,14 @@ const KeyBinding kKeyBindings[] = {
     {kKeyF8, kPlain, IDK_DATA, "F8", "Data"},
     {kKeyReturn, kControl, IDK_COPY, "Ctrl+Return", "Copy"},
     {kKeyBackspace, kControl, IDK_DELETE, "Ctrl+Backspace", "Delete"},
+    {kKeyF4, kPlain, IDM_SWAP, "F4", "Swap"},
+    {kKeyDown, kControl, IDM_ROLL_DOWN, "Ctrl+Down", "Roll Down"},
+    {kKeyUp, kControl, IDM_ROLL_UP, "Ctrl+Up", "Roll Up"},
+    {kKeyF4, kShift, IDM_OVER, "Shift+F4", "Over"},
+    {kKeyInsert, kPlain, IDM_PICK, "Insert", "Pick"},
+    {kKeyL, kControl, IDM_LAST_OPERANDS, "Ctrl+L", "Last Operands"},
+    {kKeyF9, kPlain, IDM_NEGATE, "F9", "Negate"},
+    {kKeyDelete, kControl | kShift, IDM_CLEAR_STACK, "Ctrl+Shift+Del", "Clear Stack"},
     {kKeyZ, kControl, IDK_UNDO, "Ctrl+Z", "Undo"},
     {kKeyY, kControl, IDM_REDO, "Ctrl+Y", "Redo"},
     {kKeyC, kControl, IDK_COPY_NUMBER, "Ctrl+C", "Copy Number"},
@@ -74,8 +82,9 @@ void (ArgumentList::*windowKeyCommand(int commandId))()
 }  // namespace
 
 // The typed number and the command make one change, taken back at once. The
-// calculator's computed commands enter a typed number first; its stack commands, like
-// the window's own, do not. Ctrl+Z arrives here only when no edit field claims it.
+// calculator's computed commands and those that work on the stack's numbers as they do
+// (Swap, Negate, ...) enter a typed number first; its other stack commands, like the
+// window's own, do not. Ctrl+Z arrives here only when no edit field claims it.
 bool runKeyCommand(ArgumentList& list, int commandId)
 {
     const CommandHandles* handles = commandOfKey(commandId);

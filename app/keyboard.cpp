@@ -19,6 +19,12 @@ bool isCommandButton(int id)
     return id == IDC_PLUS || id == IDC_SCIENTIFIC || (id >= IDC_MINUS && id <= IDC_RANDOM);
 }
 
+// The ids of the keys, the Edit menu and the Stack menu, which runKeyCommand carries out.
+bool isKeyOrMenuCommand(int id)
+{
+    return (id >= IDM_UNDO && id <= IDK_COPY_NUMBER) || (id >= IDM_SWAP && id <= IDM_CLEAR_STACK);
+}
+
 HACCEL mainWindowKeys()
 {
     static HACCEL keys = [] {
@@ -89,6 +95,43 @@ bool copySelection(HWND window)
     return true;
 }
 
+// The height of a line of the Keys columns, in pixels of their font.
+int keysLineHeight(HWND column)
+{
+    HDC dc = GetDC(column);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(column, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(column, dc);
+    return metrics.tmHeight;
+}
+
+// The columns of Help > Keys grow to hold `lines` lines when they were made too short
+// for them; the OK button moves down by as much and the box grows around them, its
+// middle kept where it was.
+void fitKeysColumns(HWND dialog, int lines)
+{
+    HWND keys = GetDlgItem(dialog, IDC_KEYS_KEYS);
+    RECT column{};
+    GetWindowRect(keys, &column);
+    const int grow = lines * keysLineHeight(keys) - (column.bottom - column.top);
+    if (grow <= 0)
+        return;
+    for (int id : {IDC_KEYS_KEYS, IDC_KEYS_COMMANDS})
+        SetWindowPos(GetDlgItem(dialog, id), nullptr, 0, 0, column.right - column.left,
+                     column.bottom - column.top + grow, SWP_NOMOVE | SWP_NOZORDER);
+    HWND ok = GetDlgItem(dialog, IDOK);
+    RECT button{};
+    GetWindowRect(ok, &button);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&button), 2);
+    SetWindowPos(ok, nullptr, button.left, button.top + grow, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT box{};
+    GetWindowRect(dialog, &box);
+    SetWindowPos(dialog, nullptr, box.left, box.top - grow / 2, box.right - box.left, box.bottom - box.top + grow,
+                 SWP_NOZORDER);
+}
+
 // Help > Keys: Return, then the table of keys in its order, a line each in the two
 // columns. OK, Return, Esc and the close box close it.
 INT_PTR CALLBACK keysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -103,6 +146,7 @@ INT_PTR CALLBACK keysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         }
         SetDlgItemTextA(dialog, IDC_KEYS_KEYS, keys.c_str());
         SetDlgItemTextA(dialog, IDC_KEYS_COMMANDS, commands.c_str());
+        fitKeysColumns(dialog, static_cast<int>(kKeyBindingCount) + 1);
         return TRUE;
     }
     case WM_COMMAND:
@@ -149,7 +193,7 @@ bool runKeyboardCommand(HWND window, ArgumentList* list, WPARAM wParam)
         showKeys(window);
         return true;
     }
-    if (!list || id < IDM_UNDO || id > IDK_COPY_NUMBER)
+    if (!list || !isKeyOrMenuCommand(id))
         return false;
     if ((id == IDK_UNDO && undoTyping(window, *list)) || (id == IDK_COPY_NUMBER && copySelection(window)))
         return true;

@@ -92,6 +92,22 @@ const Command kCommands[] = {
     {CommandId::DeleteLastValue, "Delete", nullptr, CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,
      &Calculator::deleteLastValue},
     {CommandId::Load, "Load", nullptr, CommandShape::Stack, 0, nullptr, nullptr, nullptr, false, &Calculator::load},
+    {CommandId::Swap, "Swap", "swap", CommandShape::StackOperator, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::swapTop},
+    {CommandId::RollDown, "Roll Down", "rolldown", CommandShape::StackOperator, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::rollDown},
+    {CommandId::RollUp, "Roll Up", "rollup", CommandShape::StackOperator, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::rollUp},
+    {CommandId::Over, "Over", "over", CommandShape::StackOperator, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::copySecond},
+    {CommandId::Pick, "Pick", "pick", CommandShape::StackOperator, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::pick},
+    {CommandId::ClearStack, "Clear Stack", "clear", CommandShape::Stack, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::clearStack},
+    {CommandId::Negate, "Negate", "neg", CommandShape::StackOperator, 0, nullptr, nullptr, nullptr, false,
+     &Calculator::negate},
+    {CommandId::LastOperands, "Last Operands", "lastargs", CommandShape::StackOperator, 0, nullptr, nullptr, nullptr,
+     false, &Calculator::pushLastOperands},
 };
 // clang-format on
 const std::size_t kCommandCount = sizeof kCommands / sizeof kCommands[0];

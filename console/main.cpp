@@ -72,6 +72,10 @@ void printHelp()
         "The statistics sum, avg and stddev work on the whole stack as the Data window's\n"
         "list: the stack stays, and the result is pushed on top of it. dup, drop, undo and\n"
         "redo on a stack without a number to take do nothing, as their buttons.\n"
+        "swap, rolldown, rollup, over, pick, clear, neg and lastargs are the Stack menu's:\n"
+        "N pick takes N off the stack and copies the N-th number from the top (1 the top)\n"
+        "in its place; lastargs pushes again the operands the last operator took, as they\n"
+        "were; clear empties the stack, which undo fills again.\n"
         "\n"
         "Settings:\n");
     printRow("precision=N", "digits of quotients, roots, pi, e and rand, 0 to 1000000");

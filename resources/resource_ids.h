@@ -26,6 +26,16 @@
 #define IDM_PASTE_NUMBER 203
 #define IDM_KEYS 204
 
+// The Stack menu. Its keys run these ids too (app/key_commands.cpp).
+#define IDM_SWAP 310
+#define IDM_ROLL_DOWN 311
+#define IDM_ROLL_UP 312
+#define IDM_OVER 313
+#define IDM_PICK 314
+#define IDM_LAST_OPERANDS 315
+#define IDM_NEGATE 316
+#define IDM_CLEAR_STACK 317
+
 // Commands of the keyboard alone (app/key_commands.h). Ctrl+Z and Ctrl+C have ids of
 // their own: while an edit field has typed text or a selection, they are the field's.
 #define IDK_PLUS 210
