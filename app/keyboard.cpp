@@ -231,10 +231,12 @@ bool showRowMenu(HWND window, ArgumentList* list, WPARAM wParam, LPARAM lParam)
         }
     }
     HMENU menu = CreatePopupMenu();
-    AppendMenuA(menu, MF_STRING | (list->calculator.count > 0 ? 0 : MF_GRAYED), IDM_COPY_NUMBER, "Copy &Number\tCtrl+C");
+    const UINT onRow = MF_STRING | (list->calculator.count > 0 ? 0 : MF_GRAYED);
+    AppendMenuA(menu, onRow, IDM_COPY_NUMBER, "Copy &Number\tCtrl+C");
+    AppendMenuA(menu, onRow, IDM_PICK, "&Pick\tInsert");
     int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
-    if (chosen == IDM_COPY_NUMBER)
-        runKeyCommand(*list, IDM_COPY_NUMBER);
+    if (chosen == IDM_COPY_NUMBER || chosen == IDM_PICK)
+        runKeyCommand(*list, chosen);
     return true;
 }
