@@ -50,16 +50,15 @@ void Calculator::exchangeTop(StackChange& change)
 // done again after it.
 void Calculator::exchangeWithFollowers(StackChange& change, bool undoing)
 {
-    if (!undoing)
-        exchangeTop(change);
-    if (undoing)
+    if (undoing) {
         for (auto follower = change.followers.rbegin(); follower != change.followers.rend(); ++follower)
             exchangeTop(*follower);
-    else
+        exchangeTop(change);
+    } else {
+        exchangeTop(change);
         for (StackChange& follower : change.followers)
             exchangeTop(follower);
-    if (undoing)
-        exchangeTop(change);
+    }
 }
 
 // The undo history gives way when the stack, the data list and it would pass their

@@ -35,6 +35,7 @@ void join(StackChange& earlier, StackChange&& later)
         earlier.holdsOperands = true;
         earlier.operandsTaken = beneath;
         earlier.enteredOperands.clear();
+        earlier.enteredOperands.reserve(later.taken.size() - static_cast<size_t>(beneath));  // grown, it would copy
         for (size_t i = static_cast<size_t>(beneath); i < later.taken.size(); ++i)
             earlier.enteredOperands.push_back(std::move(later.taken[i]));
     } else if (beneath > 0) {
