@@ -27,17 +27,26 @@ const KeyBinding kKeyBindings[] = {
     {kKeyF8, kPlain, IDK_DATA, "F8", "Data"},
     {kKeyReturn, kControl, IDK_COPY, "Ctrl+Return", "Copy"},
     {kKeyBackspace, kControl, IDK_DELETE, "Ctrl+Backspace", "Delete"},
+    {kKeyF4, kPlain, IDM_SWAP, "F4", "Swap"},
+    {kKeyDown, kControl, IDM_ROLL_DOWN, "Ctrl+Down", "Roll Down"},
+    {kKeyUp, kControl, IDM_ROLL_UP, "Ctrl+Up", "Roll Up"},
+    {kKeyF4, kShift, IDM_OVER, "Shift+F4", "Over"},
+    {kKeyInsert, kPlain, IDM_PICK, "Insert", "Pick"},
+    {kKeyL, kControl, IDM_LAST_OPERANDS, "Ctrl+L", "Last Operands"},
+    {kKeyF9, kPlain, IDM_NEGATE, "F9", "Negate"},
+    {kKeyDelete, kControl | kShift, IDM_CLEAR_STACK, "Ctrl+Shift+Del", "Clear Stack"},
     {kKeyZ, kControl, IDK_UNDO, "Ctrl+Z", "Undo"},
     {kKeyY, kControl, IDM_REDO, "Ctrl+Y", "Redo"},
     {kKeyC, kControl, IDK_COPY_NUMBER, "Ctrl+C", "Copy Number"},
     {kKeyV, kControl | kShift, IDM_PASTE_NUMBER, "Ctrl+Shift+V", "Paste Number"},
     // The Integer menu: the letter of a name, or the key of the inexact command it
-    // makes whole, with Ctrl (Prime Test has none: Ctrl+P is pi's, Ctrl+T would
-    // stand for nothing on the menu).
+    // makes whole, with Ctrl; LCM is GCD's key with Shift, its partner, since Ctrl+L
+    // is Last Operands'. Prime Test has none: Ctrl+P is pi's, Ctrl+T would stand for
+    // nothing on the menu.
     {kKeyM, kControl, IDM_MOD, "Ctrl+M", "Mod"},
     {kKeyPadDivide, kControl, IDM_INTEGER_QUOTIENT, "Ctrl+Num /", "Integer Quotient"},
     {kKeyG, kControl, IDM_GCD, "Ctrl+G", "GCD"},
-    {kKeyL, kControl, IDM_LCM, "Ctrl+L", "LCM"},
+    {kKeyG, kControl | kShift, IDM_LCM, "Ctrl+Shift+G", "LCM"},
     {kKeyF3, kControl, IDM_POWER_MOD, "Ctrl+F3", "Power Mod"},
     {kKeyF2, kControl | kShift, IDM_INTEGER_SQUARE_ROOT, "Ctrl+Shift+F2", "Integer Square Root"},
 };
@@ -83,8 +92,9 @@ void (ArgumentList::*windowKeyCommand(int commandId))()
 }  // namespace
 
 // The typed number and the command make one change, taken back at once. The
-// calculator's computed commands enter a typed number first; its stack commands, like
-// the window's own, do not. Ctrl+Z arrives here only when no edit field claims it.
+// calculator's computed commands and those that work on the stack's numbers as they do
+// (Swap, Negate, ...) enter a typed number first; its other stack commands, like the
+// window's own, do not. Ctrl+Z arrives here only when no edit field claims it.
 bool runKeyCommand(ArgumentList& list, int commandId)
 {
     const CommandHandles* handles = commandOfKey(commandId);

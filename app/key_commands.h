@@ -5,13 +5,17 @@
 class ArgumentList;
 
 // The main window's keys: each runs a command id of the keyboard (IDK_) or of the Edit
-// menu (IDM_), which runKeyCommand carries out. The program's accelerator
+// or Stack menu (IDM_), which runKeyCommand carries out. The program's accelerator
 // table, Help > Keys and the tests all read this one table.
 
 // Windows' virtual-key codes of the keys below.
 enum VirtualKey : int {
     kKeyBackspace = 0x08,
     kKeyReturn = 0x0D,
+    kKeyUp = 0x26,
+    kKeyDown = 0x28,
+    kKeyInsert = 0x2D,
+    kKeyDelete = 0x2E,
     kKey1 = 0x31,
     kKeyC = 0x43,
     kKeyE = 0x45,
@@ -29,10 +33,12 @@ enum VirtualKey : int {
     kKeyPadDivide = 0x6F,
     kKeyF2 = 0x71,
     kKeyF3 = 0x72,
+    kKeyF4 = 0x73,
     kKeyF5 = 0x74,
     kKeyF6 = 0x75,
     kKeyF7 = 0x76,
     kKeyF8 = 0x77,
+    kKeyF9 = 0x78,
 };
 
 // Held with the key.
@@ -53,6 +59,6 @@ extern const size_t kKeyBindingCount;
 // of the accelerator table. Help > Keys lists it first, then the table in its order.
 extern const KeyBinding kDefaultButtonKey;
 
-// A command of the keyboard or of the Edit menu, by its command id, on the main
+// A command of the keyboard, of the Edit menu or of the Stack menu, by its command id, on the main
 // window's list; false when the id is none of them.
 bool runKeyCommand(ArgumentList& list, int commandId);

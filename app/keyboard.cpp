@@ -20,6 +20,13 @@ bool isCommandButton(int id)
     return id == IDC_PLUS || id == IDC_SCIENTIFIC || (id >= IDC_MINUS && id <= IDC_RANDOM);
 }
 
+// The ids of the keys, the Edit menu and the Stack menu, which runKeyCommand carries out.
+bool isKeyOrMenuCommand(int id)
+{
+    return (id >= IDM_UNDO && id <= IDK_COPY_NUMBER) || (id >= IDM_SWAP && id <= IDM_CLEAR_STACK) ||
+           (id >= IDM_MOD && id <= IDM_INTEGER_SQUARE_ROOT);
+}
+
 HACCEL mainWindowKeys()
 {
     static HACCEL keys = [] {
@@ -201,8 +208,7 @@ bool runKeyboardCommand(HWND window, ArgumentList* list, WPARAM wParam)
         showKeys(window);
         return true;
     }
-    const bool integerMenu = id >= IDM_MOD && id <= IDM_INTEGER_SQUARE_ROOT;
-    if (!list || ((id < IDM_UNDO || id > IDK_COPY_NUMBER) && !integerMenu))
+    if (!list || !isKeyOrMenuCommand(id))
         return false;
     if ((id == IDK_UNDO && undoTyping(window, *list)) || (id == IDK_COPY_NUMBER && copySelection(window)))
         return true;
@@ -240,10 +246,12 @@ bool showRowMenu(HWND window, ArgumentList* list, WPARAM wParam, LPARAM lParam)
         }
     }
     HMENU menu = CreatePopupMenu();
-    AppendMenuA(menu, MF_STRING | (list->calculator.count > 0 ? 0 : MF_GRAYED), IDM_COPY_NUMBER, "Copy &Number\tCtrl+C");
+    const UINT onRow = MF_STRING | (list->calculator.count > 0 ? 0 : MF_GRAYED);
+    AppendMenuA(menu, onRow, IDM_COPY_NUMBER, "Copy &Number\tCtrl+C");
+    AppendMenuA(menu, onRow, IDM_PICK, "&Pick\tInsert");
     int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     DestroyMenu(menu);
-    if (chosen == IDM_COPY_NUMBER)
-        runKeyCommand(*list, IDM_COPY_NUMBER);
+    if (chosen == IDM_COPY_NUMBER || chosen == IDM_PICK)
+        runKeyCommand(*list, chosen);
     return true;
 }

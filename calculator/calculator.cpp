@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculator/operand_checks.h"
+#include "calculator/stack_rows.h"
 #include "number/result_size.h"
 
 long long digitsOf(const BigNumber* numbers, int count)
@@ -14,29 +15,6 @@ long long digitsOf(const BigNumber* numbers, int count)
         digits += numbers[i].length;
     return digits;
 }
-
-namespace {
-
-// Renders rows only for a face that shows them: the texts stay in the numbers' own
-// buffers, which a move of their digits leaves where they are.
-std::vector<const char*> rowsOf(const RowsChange& shown, BigNumber* values, int valueCount)
-{
-    std::vector<const char*> rows;
-    if (!shown)
-        return rows;
-    rows.resize(static_cast<std::size_t>(valueCount));
-    for (int i = 0; i < valueCount; ++i)
-        rows[static_cast<std::size_t>(i)] = values[i].toText();
-    return rows;
-}
-
-void changeRows(const RowsChange& shown, int removed, const std::vector<const char*>& added)
-{
-    if (shown)
-        shown(removed, added.data(), static_cast<int>(added.size()));
-}
-
-}  // namespace
 
 Calculator::Calculator()
     : arguments(new BigNumber[1]), count(0), dataValues(nullptr), dataCount(0), maxHeldDigits(kMaxHeldDigits)
@@ -86,7 +64,8 @@ void Calculator::growWith(BigNumber* values, int valueCount)
     recordChange(std::move(change));
 }
 
-// The operands move into the undo history, with what "Last Argument" showed.
+// The operands move into the undo history, with what "Last Argument" showed; there
+// "Last Operands" finds them.
 void Calculator::replaceTop(int taken, BigNumber result)
 {
     const char* shown = view.stackRowsChanged || view.showLastArgument ? result.toText() : nullptr;
@@ -96,6 +75,8 @@ void Calculator::replaceTop(int taken, BigNumber result)
     std::string shownBefore = view.lastArgument ? view.lastArgument() : std::string();
     StackChange change = changeTakingTop(taken);
     change.added = 1;
+    change.holdsOperands = true;
+    change.operandsTaken = taken;
     change.setsLastArgument = view.showLastArgument != nullptr;
     change.lastArgument = std::move(shownBefore);
     arguments[count - taken] = std::move(result);
@@ -130,23 +111,31 @@ bool Calculator::pushNumberText(const char* text)
     return true;
 }
 
-// The argument moves into the undo history.
 void Calculator::deleteArgument()
 {
-    if (count == 0)
-        return;
-    StackChange change = changeTakingTop(1);
-    count -= 1;
-    changeRows(view.stackRowsChanged, 1, {});
-    recordChange(std::move(change));
+    if (count > 0)
+        dropTop(1);
 }
 
 void Calculator::copyArgument()
 {
-    if (count == 0)
-        return;
-    if (makeRoomFor(arguments[count - 1].length))
-        push(arguments[count - 1]);
+    if (count > 0)
+        pushCopyOf(count - 1);
+}
+
+// The arguments move into the undo history.
+void Calculator::dropTop(int dropped)
+{
+    StackChange change = changeTakingTop(dropped);
+    count -= dropped;
+    changeRows(view.stackRowsChanged, dropped, {});
+    recordChange(std::move(change));
+}
+
+void Calculator::pushCopyOf(int row)
+{
+    if (makeRoomFor(arguments[row].length))
+        push(arguments[row]);
 }
 
 long long Calculator::heldDigits() const

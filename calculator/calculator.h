@@ -27,6 +27,10 @@ struct CalculatorView {
     std::function<void(const char* text)> showLastArgument;
     // The row of the data list the user selected, negative when none.
     std::function<int()> selectedDataRow;
+    // The row of the stack the user selected, negative when none. A face without rows
+    // to select (the command line) leaves it empty: its Pick reads on the stack's top
+    // which number to copy.
+    std::function<int()> selectedStackRow;
     // Why a command cannot run; nothing has changed.
     std::function<void(const char* message)> refuse;
     // Runs `compute` with the command's context installed where it runs (it may throw
@@ -84,6 +88,22 @@ public:
     void undo();
     void redo();
 
+    // The Stack menu (stack_moves.cpp). Swap, Roll Down, Roll Up and Negate move
+    // digit arrays or flip a sign and copy no digit; Clear Stack moves every number
+    // into the undo history. Over, Pick and Last Operands copy, within the budget.
+    void swapTop();
+    void rollDown();        // the top goes to the bottom
+    void rollUp();          // the bottom comes to the top
+    void copySecond();      // "Over"
+    // "Pick": a copy of the selected row on top; without a selection to read (the
+    // command line), the top N is taken off and the N-th number from the top (1 the
+    // top) is copied in its place, as one change.
+    void pick();
+    void clearStack();
+    void negate();
+    // Pushes copies of the operands the newest operator still done took off the stack.
+    void pushLastOperands();
+
     // The data list's commands: "Retrieve" appends a copy of the whole stack; "Copy"
     // of the last value; "Delete" drops the last value; "Load" pushes the selected
     // value, or the last when none is selected.
@@ -126,9 +146,20 @@ private:
     // into it (their places left zero), and the change once made, kept.
     StackChange changeTakingTop(int taken);
     void recordChange(StackChange change);
-    // Takes `change` back (or does it again).
+    // Takes `change` back (or does it again), and its followers before (after) it.
     void exchangeTop(StackChange& change);
+    void exchangeWithFollowers(StackChange& change, bool undoing);
     void carryOut(bool undoing);
+    // Makes a move of the stack (its rows rendered first) and returns the move that
+    // takes it back.
+    StackMove makeMove(StackMove move);
+    // A move the stack has `least` arguments for, recorded; else "Not enough arguments".
+    void runMove(StackMove move, int least);
+    // Pushes a copy of the argument at `row`, within the budget.
+    void pushCopyOf(int row);
+    // The top `dropped` arguments go into the undo history, as one change.
+    void dropTop(int dropped);
+    void pickFromTop();
     void keepWithinBudget();
     // A new array of `size` elements replaces dataValues, the values kept in front.
     void growDataTo(int size);

@@ -34,6 +34,14 @@ enum class CommandId : int {
     CopyLastValue,
     DeleteLastValue,
     Load,
+    Swap,
+    RollDown,
+    RollUp,
+    Over,
+    Pick,
+    ClearStack,
+    Negate,
+    LastOperands,
     Modulo,
     IntegerQuotient,
     Gcd,
@@ -55,6 +63,10 @@ struct Operands {
 // Where a computed command's operands come from and where its result goes.
 enum class CommandShape : int {
     Stack,      // the stack's own commands: `run` does all
+    // The stack's own commands that work on its numbers as an operator does (Swap,
+    // Roll, Over, Pick, Negate, Last Operands): `run` does all, and a key that runs one
+    // first enters the number typed, as it would for an operator.
+    StackOperator,
     Generator,  // pushes a new value; "Last Argument" stays as it was
     Operator,   // its `taken` operands on top go, the result takes their place and is shown
     Statistic,  // reads the data list of at least two values; the result is pushed and shown

@@ -32,7 +32,7 @@ OperandPlace placeOfOperands(const Command& command, Calculator& calculator)
 
 void Calculator::run(const Command& command)
 {
-    if (command.shape == CommandShape::Stack)
+    if (command.run)
         (this->*command.run)();
     else
         runComputed(command);

@@ -21,12 +21,6 @@ const char* refuseIfTooLarge(const ResultSize& size, long long room)
     return size.fits() ? refuseHolding(size.digits, room) : kTooLarge;
 }
 
-// A stack entry may be untrimmed, so every test below goes by value rather than by form.
-bool isZero(const BigNumber& x)
-{
-    return leadingZeroDigits(x) == x.length;
-}
-
 bool isNegative(const BigNumber& x)
 {
     return x.negative && !isZero(x);
@@ -61,6 +55,21 @@ const char* refuseIntegerOperand(const BigNumber& operand)
 }
 
 }  // namespace
+
+// A stack entry may be untrimmed, so every test here goes by value rather than by form.
+bool isZero(const BigNumber& x)
+{
+    return leadingZeroDigits(x) == x.length;
+}
+
+const char* refusePickCount(const BigNumber& n, int depth)
+{
+    if (!isWhole(n))
+        return kNotWhole;
+    if (isNegative(n) || isZero(n) || isBeyondIntegerOperands(n) || wholeValue(n) > depth)
+        return "Not enough arguments";
+    return nullptr;
+}
 
 int wholeValue(const BigNumber& operand)
 {

@@ -40,6 +40,14 @@ const char* refuseStandardDeviation(const BigNumber* values, int count, int prec
 // A copy or a typed number of `digits` digits joining the stack or the data list.
 const char* refuseHolding(long long digits, long long room);
 
+// "N pick" on the command line: N a whole number from 1 to the `depth` arguments
+// beneath it, else "Not a whole number" or, for a place the stack does not have,
+// "Not enough arguments".
+const char* refusePickCount(const BigNumber& n, int depth);
+
+// Whether x is zero, trimmed or not.
+bool isZero(const BigNumber& x);
+
 // The machine int of an exponent, order or n that its refusal has accepted: whole,
 // and below 10^9 in magnitude. An untrimmed form (leading or trailing zero digits)
 // gives its value too.

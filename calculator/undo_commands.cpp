@@ -12,6 +12,10 @@
 // memory run out, it throws with the stack and its rows as they were.
 void Calculator::exchangeTop(StackChange& change)
 {
+    if (change.move != StackMove::None) {
+        change.move = makeMove(change.move);
+        return;
+    }
     const int kept = count - change.added;
     const int restored = static_cast<int>(change.taken.size());
     std::unique_ptr<BigNumber[]> rebuilt(new BigNumber[kept + restored]);
@@ -42,6 +46,21 @@ void Calculator::exchangeTop(StackChange& change)
     change.added = restored;
 }
 
+// A group's followers came after its first change: they go back before it, and are
+// done again after it.
+void Calculator::exchangeWithFollowers(StackChange& change, bool undoing)
+{
+    if (undoing) {
+        for (auto follower = change.followers.rbegin(); follower != change.followers.rend(); ++follower)
+            exchangeTop(*follower);
+        exchangeTop(change);
+    } else {
+        exchangeTop(change);
+        for (StackChange& follower : change.followers)
+            exchangeTop(follower);
+    }
+}
+
 // The undo history gives way when the stack, the data list and it would pass their
 // budget together; a change that does not fit beside the other two is not kept either.
 void Calculator::keepWithinBudget()
@@ -58,7 +77,7 @@ void Calculator::carryOut(bool undoing)
         return;
     StackChange change = undoing ? history.takeUndoable() : history.takeRedoable();
     try {
-        exchangeTop(change);
+        exchangeWithFollowers(change, undoing);
     } catch (...) {
         if (undoing)
             history.keepUndoable(std::move(change));

@@ -15,6 +15,11 @@ constexpr long long kCharactersPerDigit = 8;
 // took from beneath them goes under what `earlier` took.
 void join(StackChange& earlier, StackChange&& later)
 {
+    // A move takes no arguments to join by: it follows the change, in its order.
+    if (earlier.move != StackMove::None || later.move != StackMove::None || !earlier.followers.empty()) {
+        earlier.followers.push_back(std::move(later));
+        return;
+    }
     const int fromEarlier = std::min(static_cast<int>(later.taken.size()), earlier.added);
     const int beneath = static_cast<int>(later.taken.size()) - fromEarlier;
     if (beneath > 0) {
@@ -24,6 +29,17 @@ void join(StackChange& earlier, StackChange&& later)
         for (size_t i = 0; i < earlier.taken.size(); ++i)
             taken[static_cast<size_t>(beneath) + i] = std::move(earlier.taken[i]);
         earlier.taken = std::move(taken);
+    }
+    // An operator's operands from the earlier change stay with it for "Last Operands".
+    if (later.holdsOperands) {
+        earlier.holdsOperands = true;
+        earlier.operandsTaken = beneath;
+        earlier.enteredOperands.clear();
+        earlier.enteredOperands.reserve(later.taken.size() - static_cast<size_t>(beneath));  // grown, it would copy
+        for (size_t i = static_cast<size_t>(beneath); i < later.taken.size(); ++i)
+            earlier.enteredOperands.push_back(std::move(later.taken[i]));
+    } else if (beneath > 0) {
+        earlier.holdsOperands = false;  // no longer first in `taken`
     }
     earlier.added += later.added - fromEarlier;
     if (!earlier.setsLastArgument && later.setsLastArgument) {
@@ -38,6 +54,10 @@ long long digitsOf(const StackChange& change)
     long long digits = 0;
     for (const BigNumber& number : change.taken)
         digits += number.length;
+    for (const BigNumber& number : change.enteredOperands)
+        digits += number.length;
+    for (const StackChange& follower : change.followers)
+        digits += digitsOf(follower);
     const long long characters = static_cast<long long>(change.lastArgument.size());
     return digits + (characters + kCharactersPerDigit - 1) / kCharactersPerDigit;
 }
@@ -76,13 +96,35 @@ void UndoHistory::endGroup()
         --groupDepth;
 }
 
-// Within a group the change keeps the text from before the group.
+// Within a group the change keeps the text from before the group; a follower, taken
+// back first, its own.
 void UndoHistory::noteLastArgument(std::string before)
 {
-    if (undoable.empty() || undoable.back().setsLastArgument)
+    if (undoable.empty())
         return;
-    undoable.back().setsLastArgument = true;
-    undoable.back().lastArgument = std::move(before);
+    StackChange& last = undoable.back().followers.empty() ? undoable.back() : undoable.back().followers.back();
+    if (last.setsLastArgument)
+        return;
+    last.setsLastArgument = true;
+    last.lastArgument = std::move(before);
+}
+
+std::vector<const BigNumber*> UndoHistory::lastOperands() const
+{
+    std::vector<const BigNumber*> operands;
+    for (auto change = undoable.rbegin(); change != undoable.rend() && operands.empty(); ++change) {
+        const StackChange* holder = change->holdsOperands ? &*change : nullptr;
+        for (const StackChange& follower : change->followers)
+            if (follower.holdsOperands)
+                holder = &follower;
+        if (!holder)
+            continue;
+        for (int i = 0; i < holder->operandsTaken; ++i)
+            operands.push_back(&holder->taken[static_cast<size_t>(i)]);
+        for (const BigNumber& number : holder->enteredOperands)
+            operands.push_back(&number);
+    }
+    return operands;
 }
 
 StackChange UndoHistory::takeUndoable()

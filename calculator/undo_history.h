@@ -6,14 +6,35 @@
 
 #include "number/big_number.h"
 
+// A change of the stack's order or of a sign that moves no number into the history:
+// taking it back is the opposite move.
+enum class StackMove : int {
+    None,
+    Swap,      // the top two exchange places
+    RollDown,  // the top goes to the bottom
+    RollUp,    // the bottom comes to the top
+    Negate,    // the top changes its sign
+};
+
 // One change of the stack's top, kept so that it can be taken back and done again.
 // Taking it back and doing it again are the same exchange: the `added` arguments on
-// top go, the `taken` ones come back, and the change then holds what it removed.
+// top go, the `taken` ones come back, and the change then holds what it removed; a
+// `move` is made the other way and the change then holds the opposite move.
 struct StackChange {
     std::vector<BigNumber> taken;  // the arguments the change took off the top, bottom first; moved here
     int added = 0;                 // arguments it put on in their place
+    StackMove move = StackMove::None;  // with taken and added empty
     bool setsLastArgument = false;
     std::string lastArgument;      // with setsLastArgument: what "Last Argument" showed before the change
+    // An operator's change: its operands are the first `operandsTaken` of `taken`, then
+    // `enteredOperands`, those a number entered in the same group gave it, which the
+    // group's change need not put back. Read while the change is done.
+    bool holdsOperands = false;
+    int operandsTaken = 0;
+    std::vector<BigNumber> enteredOperands;
+    // Changes of the same group that cannot join this one (moves): done after it, in
+    // order, and taken back before it.
+    std::vector<StackChange> followers;
 };
 
 // The changes "Undo" takes back, newest last, and those "Redo" does again. A new change
@@ -42,6 +63,10 @@ public:
     StackChange takeRedoable();
     void keepRedoable(StackChange change);
     void keepUndoable(StackChange change);
+
+    // The operands the newest operator still done took off the stack, bottom first;
+    // empty when the history holds none.
+    std::vector<const BigNumber*> lastOperands() const;
 
     // Digits the kept changes hold, their texts counted at 8 characters a digit.
     long long heldDigits() const;

@@ -26,14 +26,24 @@
 #define IDM_PASTE_NUMBER 203
 #define IDM_KEYS 204
 
+// The Stack menu. Its keys run these ids too (app/key_commands.cpp).
+#define IDM_SWAP 310
+#define IDM_ROLL_DOWN 311
+#define IDM_ROLL_UP 312
+#define IDM_OVER 313
+#define IDM_PICK 314
+#define IDM_LAST_OPERANDS 315
+#define IDM_NEGATE 316
+#define IDM_CLEAR_STACK 317
+
 // The Integer menu; its keys run these ids too.
-#define IDM_MOD 310
-#define IDM_INTEGER_QUOTIENT 311
-#define IDM_GCD 312
-#define IDM_LCM 313
-#define IDM_POWER_MOD 314
-#define IDM_PRIME_TEST 315
-#define IDM_INTEGER_SQUARE_ROOT 316
+#define IDM_MOD 320
+#define IDM_INTEGER_QUOTIENT 321
+#define IDM_GCD 322
+#define IDM_LCM 323
+#define IDM_POWER_MOD 324
+#define IDM_PRIME_TEST 325
+#define IDM_INTEGER_SQUARE_ROOT 326
 
 // Commands of the keyboard alone (app/key_commands.h). Ctrl+Z and Ctrl+C have ids of
 // their own: while an edit field has typed text or a selection, they are the field's.

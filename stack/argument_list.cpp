@@ -37,6 +37,7 @@ ArgumentList::ArgumentList(WindowHandle mainWindow)
     };
     view.lastArgument = [mainWindow] { return fieldText(mainWindow, kLastArgumentField); };
     view.showLastArgument = [mainWindow](const char* text) { setFieldText(mainWindow, kLastArgumentField, text); };
+    view.selectedStackRow = [mainWindow] { return selectedListRow(mainWindow, kArgumentListBox); };
     view.refuse = [mainWindow](const char* message) { showError(mainWindow, message); };
     view.computeThenCommit = [mainWindow](const char* what, WorkContext& context, const std::function<void()>& compute,
                                           const std::function<void()>& commit) {

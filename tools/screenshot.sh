@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Saves pictures of Sorvex's main window, its About box, its Data window, its Edit
-# menu and Help > Keys, with a few results on the stack (and retrieved into the Data
+# and Stack menus and Help > Keys, with a few results on the stack (and retrieved into the Data
 # window), and of the main window with the progress window of a long command over it:
 #
 #     tools/screenshot.sh [SCALE]
 #
 # writes build/screenshots/main-window.png, build/screenshots/about-box.png,
 # build/screenshots/data-window.png, build/screenshots/edit-menu.png,
+# build/screenshots/stack-menu.png,
 # build/screenshots/keys.png and build/screenshots/progress-window.png. With a SCALE
 # in percent other than 100 (150, 200) Wine draws at that many dots per inch, in a copy
 # of the tests' prefix made for it, and the names end in -150 and so on. It builds the Windows program (build/windows, or
@@ -59,5 +60,6 @@ shoot pose-main "$out/main-window$suffix.png"
 shoot pose-about "$out/about-box$suffix.png"
 shoot pose-data "$out/data-window$suffix.png"
 shoot pose-edit-menu "$out/edit-menu$suffix.png"
+shoot pose-stack-menu "$out/stack-menu$suffix.png"
 shoot pose-keys "$out/keys$suffix.png"
 shoot pose-progress "$out/progress-window$suffix.png"

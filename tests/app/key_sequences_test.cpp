@@ -82,6 +82,26 @@ const KeySequence kSequences[] = {
     {"a refused operator is no change to undo", {"1", "Return", "0", "Return", "Num /", "Ctrl+Z"}, {"1"}, "",
      {"Division by zero"}},
     {"undo after redo", {"1", "Return", "2", "Num +", "Ctrl+Z", "Ctrl+Y", "Ctrl+Z"}, {"1"}, "", {}},
+    // The Stack menu's keys. Those that work on the stack's numbers enter a typed one
+    // first, as an operator does; Clear Stack, like Delete, does not.
+    {"Swap", {"1", "Return", "2", "Return", "F4"}, {"2", "1"}, "", {}},
+    {"3 - 7 with 7 on the stack", {"7", "Return", "3", "F4", "Num -"}, {"-4"}, "-4", {}},
+    {"undo a typed number and its Swap at once", {"7", "Return", "3", "F4", "Ctrl+Z"}, {"7"}, "", {}},
+    {"redo a Swap", {"7", "Return", "3", "F4", "Ctrl+Z", "Ctrl+Y"}, {"3", "7"}, "", {}},
+    {"Swap short of arguments keeps the entered number", {"1", "F4"}, {"1"}, "", {"Not enough arguments"}},
+    {"Roll Down", {"1", "Return", "2", "Return", "3", "Ctrl+Down"}, {"3", "1", "2"}, "", {}},
+    {"Roll Up", {"1", "Return", "2", "Return", "3", "Ctrl+Up"}, {"2", "3", "1"}, "", {}},
+    {"undo Roll Up", {"1", "Return", "2", "Return", "Ctrl+Up", "Ctrl+Z"}, {"1", "2"}, "", {}},
+    {"Over", {"1", "Return", "2", "Shift+F4"}, {"1", "2", "1"}, "", {}},
+    {"Pick the selected row", {"1", "Return", "2", "Return", "Select 0", "3", "Insert"}, {"1", "2", "3", "1"}, "", {}},
+    {"Pick without a selection", {"1", "Return", "Insert"}, {"1"}, "", {"Not enough arguments"}},
+    {"Negate a typed number", {"5", "F9"}, {"-5"}, "", {}},
+    {"Negate zero", {"0", "F9"}, {"0"}, "", {}},
+    {"Last Operands", {"5", "Return", "3", "Num -", "Ctrl+L"}, {"2", "5", "3"}, "2", {}},
+    {"Last Operands after undo", {"5", "Return", "3", "Num -", "Ctrl+Z", "Ctrl+L"}, {"5"}, "",
+     {"Not enough arguments"}},
+    {"Clear Stack does not enter", {"1", "Return", "2", "Ctrl+Shift+Del"}, {}, "", {}},
+    {"undo Clear Stack", {"1", "Return", "2", "Return", "Ctrl+Shift+Del", "Ctrl+Z"}, {"1", "2"}, "", {}},
     // The statistics and the Data window.
     {"Sum", {"1", "Return", "2", "Return", "F8", "Retrieve", "F5"}, {"1", "2", "3"}, "3", {}},
     {"Avg after a typed number", {"1", "Return", "3", "Return", "F8", "Retrieve", "7", "F6"}, {"1", "3", "7", "2"}, "2", {}},
@@ -118,6 +138,8 @@ protected:
             list.enterArgument();
         } else if (step == "Retrieve" || step == "Load") {
             click(step == "Retrieve" ? IDC_RETRIEVE : IDC_LOAD);
+        } else if (step.rfind("Select ", 0) == 0) {
+            window().selectedRow[IDC_ARGUMENT_LIST] = std::stoi(step.substr(7));
         } else if (const KeyBinding* binding = bindingNamed(step)) {
             EXPECT_TRUE(runKeyCommand(list, binding->commandId)) << step;
             if (binding->commandId == IDK_DATA)
@@ -198,7 +220,7 @@ TEST(KeyBindings, AreTheKeysTheMenusName)
         EXPECT_EQ(binding->command, command);
         ++named;
     }
-    EXPECT_EQ(named, 10) << "Undo, Redo, Copy Number, Paste Number and the six Integer items with a key";
+    EXPECT_EQ(named, 18) << "Undo, Redo, Copy Number, Paste Number, the eight of the Stack menu and the six Integer items with a key";
 }
 
 // The README's table of keys, row by row: the keys' names and their commands, as

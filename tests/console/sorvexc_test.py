@@ -92,6 +92,33 @@ RUNS = [
     (["10", "100000", "^", "1", "+", "isprime"], None, "", token_error(6, "isprime", "Result too large"), 1),
     (["5", "6", "+", "undo", "redo"], None, lines(11), "", 0),
     (["drop", "dup", "undo", "redo"], None, "", "", 0),
+    # The Stack menu's: moves, copies, the sign, the last operands, each undone.
+    (["1", "2", "3", "swap"], None, lines(1, 3, 2), "", 0),
+    (["3", "7", "swap", "-"], None, lines(4), "", 0),
+    (["1", "2", "3", "swap", "undo"], None, lines(1, 2, 3), "", 0),
+    (["1", "2", "3", "rolldown"], None, lines(3, 1, 2), "", 0),
+    (["1", "2", "3", "rollup"], None, lines(2, 3, 1), "", 0),
+    (["1", "2", "3", "rolldown", "undo", "redo"], None, lines(3, 1, 2), "", 0),
+    (["1", "2", "over"], None, lines(1, 2, 1), "", 0),
+    (["10", "20", "30", "1", "pick"], None, lines(10, 20, 30, 30), "", 0),
+    (["10", "20", "30", "3", "pick"], None, lines(10, 20, 30, 10), "", 0),
+    (["10", "20", "30", "3", "pick", "undo"], None, lines(10, 20, 30, 3), "", 0),
+    (["1", "2", "clear"], None, "", "", 0),
+    (["1", "2", "clear", "undo"], None, lines(1, 2), "", 0),
+    (["clear"], None, "", "", 0),
+    (["5", "neg", "-2.5", "neg", "0", "neg"], None, lines(-5, "2.5", 0), "", 0),
+    (["9", "4", "-", "lastargs"], None, lines(5, 9, 4), "", 0),
+    (["2", "9", "4", "-", "*", "lastargs"], None, lines(10, 2, 5), "", 0),
+    (["1", "swap"], None, "", token_error(2, "swap", "Not enough arguments"), 1),
+    (["rollup"], None, "", token_error(1, "rollup", "Not enough arguments"), 1),
+    (["1", "over"], None, "", token_error(2, "over", "Not enough arguments"), 1),
+    (["neg"], None, "", token_error(1, "neg", "Not enough arguments"), 1),
+    (["pick"], None, "", token_error(1, "pick", "Not enough arguments"), 1),
+    (["10", "20", "3", "pick"], None, "", token_error(4, "pick", "Not enough arguments"), 1),
+    (["10", "20", "0", "pick"], None, "", token_error(4, "pick", "Not enough arguments"), 1),
+    (["10", "20", "1.5", "pick"], None, "", token_error(4, "pick", "Not a whole number"), 1),
+    (["1", "2", "lastargs"], None, "", token_error(3, "lastargs", "Not enough arguments"), 1),
+    (["9", "4", "-", "undo", "lastargs"], None, "", token_error(5, "lastargs", "Not enough arguments"), 1),
     # Numbers in every form "Enter" takes, written back with every digit.
     (["-12.50", ".05", "1000000", "7e3", "0.0"], None, lines("-12.5", ".05", 1000000, 7000, 0), "", 0),
     (["7e60000000"], None, lines("7e60000000"), "", 0),
@@ -149,8 +176,8 @@ RUNS = [
 
 # Every token the help must list, beside the settings and the options.
 TOKENS = ["+", "-", "x, *", "/", "^", "root", "sq", "sqrt", "!", "inv", "pi", "e", "rand",
-          "sum", "avg", "stddev", "dup", "drop", "undo", "redo",
-          "mod", "idiv", "gcd", "lcm", "powmod", "isprime", "isqrt"]
+          "sum", "avg", "stddev", "dup", "drop", "undo", "redo", "swap", "rolldown", "rollup", "over",
+          "pick", "clear", "neg", "lastargs", "mod", "idiv", "gcd", "lcm", "powmod", "isprime", "isqrt"]
 
 
 class Runs(unittest.TestCase):
@@ -166,7 +193,8 @@ class Runs(unittest.TestCase):
         self.assertEqual(listed, TOKENS)
         for text in ["precision=N", "display=N", "scientific=on|off", "-p, --precision N",
                      "-d, --display N", "--scientific", "-f FILE", "-o FILE", "--help", "--version",
-                     "work on the whole stack as the Data window's", "The integer commands"]:
+                     "work on the whole stack as the Data window's", "The integer commands",
+                     "N pick takes N off the stack and copies the N-th number from the top"]:
             self.assertIn(text, stdout)
 
     def test_script_file(self):

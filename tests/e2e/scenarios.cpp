@@ -3,7 +3,7 @@
 //     sorvex_e2e SCENARIO [OPTIONS...]
 //
 // runs one scenario and ends with "N passed, N failed"; "benchmark", "benchmark-data"
-// "benchmark-clipboard", "benchmark-files" and "benchmark-quick" print timings instead and are not
+// "benchmark-clipboard", "benchmark-stack", "benchmark-files" and "benchmark-quick" print timings instead and are not
 // among the tests. Only "soak"
 // takes options: a seed and a number of presses.
 #include <windows.h>
@@ -835,6 +835,7 @@ const Scenario kScenarios[] = {
     {"copy_number", copyNumber, false},
     {"paste_number", pasteNumber, false},
     {"data_window_place", dataWindowPlace, false},
+    {"swap_key", swapKey, false},
     {"long_command", longCommand, false},
     {"long_command_close", longCommandClose, false},
     {"long_command_cancels", longCommandCancels, false},
@@ -848,12 +849,14 @@ const Scenario kScenarios[] = {
     {"benchmark", benchmark, false},
     {"benchmark-data", benchmarkData, false},
     {"benchmark-clipboard", benchmarkClipboard, false},
+    {"benchmark-stack", benchmarkStack, false},
     {"benchmark-quick", benchmarkQuickCommands, false},
     {"benchmark-cancel", benchmarkCancels, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
     {"pose-data", poseData, true},
     {"pose-edit-menu", poseEditMenu, true},
+    {"pose-stack-menu", poseStackMenu, true},
     {"pose-keys", poseKeys, true},
     {"pose-progress",
      [](SorvexWindow& s, Checks& c) {

@@ -217,12 +217,23 @@ void undoKeys(SorvexWindow& sorvex, Checks& check)
         check.equal(commandOf("Num +"), "+", "Num +'s command");
         check.equal(commandOf("Ctrl+Shift+V"), "Paste Number", "Ctrl+Shift+V's command");
         check.equal(commandOf("Ctrl+Backspace"), "Delete", "Ctrl+Backspace's command");
+        check.equal(commandOf("F4"), "Swap", "F4's command");
+        check.equal(commandOf("Ctrl+Shift+Del"), "Clear Stack", "Ctrl+Shift+Del's command");
+        RECT ok{};
+        GetWindowRect(GetDlgItem(keys, IDOK), &ok);
         RECT keyColumn{};
         RECT commandColumn{};
         GetWindowRect(GetDlgItem(keys, IDC_KEYS_KEYS), &keyColumn);
         GetWindowRect(GetDlgItem(keys, IDC_KEYS_COMMANDS), &commandColumn);
         check.that(keyColumn.top == commandColumn.top && keyColumn.right < commandColumn.left,
                    "the commands stand in a column of their own, beside the keys, line for line");
+        // A line of the box's font is 8 dialog units high, OK 14: at any scale a line
+        // takes more than half of OK's height.
+        const LONG leastColumn = static_cast<LONG>(names.size()) * (ok.bottom - ok.top) / 2;
+        check.that(keyColumn.bottom - keyColumn.top >= leastColumn && keyColumn.bottom <= ok.top,
+                   "the columns have grown to hold every line, above OK: " +
+                       std::to_string(keyColumn.bottom - keyColumn.top) + " pixels for " +
+                       std::to_string(names.size()) + " lines");
         SendMessageW(GetDlgItem(keys, IDOK), BM_CLICK, 0, 0);
         check.that(SorvexWindow::waitUntil([&] { return !IsWindow(keys); }, kWaitTimeout), "OK closes Help > Keys");
     }
@@ -351,21 +362,129 @@ void benchmarkClipboard(SorvexWindow& sorvex, Checks& check)
     check.that(sorvex.rows().size() == 2, "the two numbers are back");
 }
 
-// Leaves Sorvex running with a few results, for a screenshot of its Edit menu, which
+// F4 swaps the top two as one key, entering a typed number first: with 7 on the
+// stack, 3 F4 Num - computes 3 - 7, and Ctrl+Z takes back the typed 3 and its Swap at
+// once. The focus is back in "Argument" after it, and F4 works from the list too. The
+// Stack menu's other items run from the menu.
+void swapKey(SorvexWindow& sorvex, Checks& check)
+{
+    const struct {
+        std::vector<WORD> held;
+        WORD key;
+        Rows rows;
+        const char* what;
+    } presses[] = {
+        {{}, VK_F4, {"3", "7"}, "7 Return 3 F4 enters 3 and swaps"},
+        {{}, VK_SUBTRACT, {"-4"}, "then Num - computes 3 - 7"},
+        {{VK_CONTROL}, 'Z', {"3", "7"}, "Ctrl+Z takes back the -"},
+        {{VK_CONTROL}, 'Z', {"7"}, "Ctrl+Z takes back the 3 and its Swap at once"},
+        {{VK_CONTROL}, 'Y', {"3", "7"}, "Ctrl+Y does both again"},
+        {{}, VK_F4, {"7", "3"}, "F4 with nothing typed only swaps"},
+    };
+    enterAll(sorvex, {"7"});
+    sorvex.typeOnKeyboard("3");
+    for (const auto& press : presses) {
+        sorvex.pressKeys(press.held, press.key);
+        check.that(rowsBecome(sorvex, press.rows), std::string(press.what) + ": " + rowsText(sorvex.rows()));
+        if (press.key == VK_F4)
+            check.that(argumentReady(sorvex), "after F4 the focus is in Argument, its text selected");
+    }
+    sorvex.clickRow(0);
+    sorvex.pressKeys({}, VK_F4);
+    check.that(rowsBecome(sorvex, {"3", "7"}), "F4 swaps with the focus in the list: " + rowsText(sorvex.rows()));
+
+    enterAll(sorvex, {"1"});
+    sorvex.postMenuCommand(IDM_ROLL_UP);
+    check.that(rowsBecome(sorvex, {"7", "1", "3"}), "Stack > Roll Up: " + rowsText(sorvex.rows()));
+    sorvex.postMenuCommand(IDM_ROLL_DOWN);
+    check.that(rowsBecome(sorvex, {"3", "7", "1"}), "Stack > Roll Down: " + rowsText(sorvex.rows()));
+    sorvex.postMenuCommand(IDM_NEGATE);
+    check.that(rowsBecome(sorvex, {"3", "7", "-1"}), "Stack > Negate: " + rowsText(sorvex.rows()));
+    sorvex.postMenuCommand(IDM_CLEAR_STACK);
+    check.that(rowsBecome(sorvex, {}), "Stack > Clear Stack: " + rowsText(sorvex.rows()));
+    sorvex.pressKeys({VK_CONTROL}, 'Z');
+    check.that(rowsBecome(sorvex, {"3", "7", "-1"}), "Ctrl+Z fills it again: " + rowsText(sorvex.rows()));
+
+    clearStack(sorvex);
+    sorvex.typeOnKeyboard("1");
+    sorvex.pressKeys({}, VK_F4);
+    check.equal(awaitErrorBox(sorvex).text, "Not enough arguments", "F4 with one number");
+    sorvex.flush();
+    check.equal(sorvex.rows(), Rows{"1"}, "the typed number is entered, nothing swapped");
+}
+
+// Swap, Roll Down, Roll Up and Clear Stack on ten numbers of five million digits, each
+// command from sending it to its return, the rows changed; Undo of Clear Stack too.
+// Printed, never asserted.
+void benchmarkStack(SorvexWindow& sorvex, Checks& check)
+{
+    constexpr size_t kDigits = 5 * kMillion;
+    constexpr unsigned kNumbers = 10;
+    constexpr int kRuns = 5;
+    for (unsigned i = 0; i < kNumbers; ++i) {
+        SorvexWindow::putOnClipboard(digitsOf(kDigits, 20 + i));
+        sendCommand(sorvex, IDM_PASTE_NUMBER);
+    }
+    check.that(sorvex.rows().size() == kNumbers, "ten numbers of five million digits: " + std::to_string(sorvex.rows().size()));
+    const Rows pasted = sorvex.rows();
+    const struct {
+        int id;
+        const char* name;
+    } commands[] = {{IDM_SWAP, "Swap"},
+                    {IDM_ROLL_DOWN, "Roll Down"},
+                    {IDM_ROLL_UP, "Roll Up"},
+                    {IDM_CLEAR_STACK, "Clear Stack"},
+                    {IDM_UNDO, "Undo of Clear Stack"}};
+    std::vector<std::vector<double>> seconds(sizeof commands / sizeof commands[0]);
+    for (int run = 0; run < kRuns; ++run) {
+        for (size_t c = 0; c < seconds.size(); ++c) {
+            seconds[c].push_back(secondsOfCommand(sorvex.window(), commands[c].id));
+            if (commands[c].id == IDM_SWAP && run == 0) {
+                Rows swapped = pasted;
+                std::swap(swapped[kNumbers - 2], swapped[kNumbers - 1]);
+                check.that(sorvex.rows() == swapped, "Swap exchanged the top two rows");
+            }
+        }
+        sendCommand(sorvex, IDM_SWAP);  // back to the pasted order
+    }
+    check.that(sorvex.rows() == pasted, "the numbers are back in their order");
+    for (size_t c = 0; c < seconds.size(); ++c)
+        std::printf("%s of %u numbers of %zu digits: median %.4f s, slowest %.4f s of %d\n", commands[c].name,
+                    kNumbers, kDigits, median(seconds[c]), *std::max_element(seconds[c].begin(), seconds[c].end()),
+                    kRuns);
+}
+
+namespace {
+
+// Leaves Sorvex running with a few results, for a screenshot of a menu, which
 // tools/screenshot.sh opens with a click on its title ("title X Y" on the screen);
 // prints the place of the window, which the menu drops into.
-void poseEditMenu(SorvexWindow& sorvex, Checks& check)
+void poseMenu(SorvexWindow& sorvex, Checks& check, LONG titleOffset)
 {
     enterAll(sorvex, {"12345", "2"});
     sorvex.click(IDC_SQUARE_ROOT);
     sorvex.flush();
     RECT place;
     GetWindowRect(sorvex.window(), &place);
-    // The menu bar's titles cannot be asked for from another process; the second,
-    // "Edit", sits about this far from the window's left edge in Wine's menu font.
-    constexpr LONG kEditTitleOffset = 45;  // pixels
     const LONG barMiddle = GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) / 2;
-    std::printf("title %ld %ld\n", place.left + kEditTitleOffset, place.top + barMiddle);
+    std::printf("title %ld %ld\n", place.left + titleOffset, place.top + barMiddle);
     check.that(IsWindowVisible(sorvex.window()) != FALSE, "posed");
     std::printf("window %ld %ld %ld %ld\n", place.left, place.top, place.right - place.left, place.bottom - place.top);
+}
+
+}  // namespace
+
+// The menu bar's titles cannot be asked for from another process; the second, "Edit",
+// and the third, "Stack", sit about this far from the window's left edge in Wine's
+// menu font.
+void poseEditMenu(SorvexWindow& sorvex, Checks& check)
+{
+    constexpr LONG kEditTitleOffset = 45;  // pixels
+    poseMenu(sorvex, check, kEditTitleOffset);
+}
+
+void poseStackMenu(SorvexWindow& sorvex, Checks& check)
+{
+    constexpr LONG kStackTitleOffset = 80;  // pixels
+    poseMenu(sorvex, check, kStackTitleOffset);
 }

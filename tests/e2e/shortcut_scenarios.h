@@ -13,8 +13,13 @@ void integerCommands(SorvexWindow& sorvex, Checks& check);
 void copyNumber(SorvexWindow& sorvex, Checks& check);
 void pasteNumber(SorvexWindow& sorvex, Checks& check);
 void dataWindowPlace(SorvexWindow& sorvex, Checks& check);
+void swapKey(SorvexWindow& sorvex, Checks& check);
+// Timings of Swap, Roll and Clear Stack on ten numbers of five million digits; printed,
+// never asserted.
+void benchmarkStack(SorvexWindow& sorvex, Checks& check);
 // Timings of Paste Number, Copy Number and Undo on numbers of a million digits; printed,
 // never asserted.
 void benchmarkClipboard(SorvexWindow& sorvex, Checks& check);
-// Leaves Sorvex posed for a picture of its Edit menu (tools/screenshot.sh).
+// Leave Sorvex posed for a picture of its Edit menu, or its Stack menu (tools/screenshot.sh).
 void poseEditMenu(SorvexWindow& sorvex, Checks& check);
+void poseStackMenu(SorvexWindow& sorvex, Checks& check);
