@@ -8,7 +8,8 @@ output, standard error and exit status. Results: the inexact commands against
 independent references (Python's decimal module, pi and e from integer series).
 RoundTrips: numbers of 1, 10^6 and 3*10^6 digits through a pipe, and files written
 with -o read back. Files: -o that cannot write. Limits: an output that cannot be
-written, memory that runs out. Interrupt: Ctrl+C during a long command.
+written, memory that runs out. Streaming: the output file written without a text of
+each number. Interrupt: Ctrl+C during a long command.
 """
 import decimal
 import math
@@ -339,6 +340,29 @@ class Limits(unittest.TestCase):
                               timeout=600, preexec_fn=limit_memory)
         self.assertEqual((done.stdout, done.stderr, done.returncode),
                          ("", token_error(4, "^", "Not enough memory"), 1))
+
+
+def peak_kib(args):
+    """(status, peak resident memory in KiB) of one run, its output dropped."""
+    process = subprocess.Popen([SORVEXC] + args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    return os.waitstatus_to_exitcode(status), usage.ru_maxrss
+
+
+class Streaming(unittest.TestCase):
+    def test_numbers_stream_into_the_output_file_without_a_text_of_their_own(self):
+        # 1e49999999 is one digit in memory and 50 000 000 characters of text: written
+        # with -o, the run needs no more memory than writing a single digit.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "stack.txt")
+            small = peak_kib(["-o", path, "1"])
+            large = peak_kib(["-o", path, "1e49999999"])
+            self.assertEqual((small[0], large[0]), (0, 0))
+            with open(path, "rb") as file:
+                self.assertTrue(file.read() == b"1" + b"0" * 49999999 + b"\r\n", "digits differ")
+            text_kib = 50000000 // 1024
+            self.assertLess(large[1] - small[1], text_kib // 5,
+                            "peaks of %d and %d KiB" % (small[1], large[1]))
 
 
 class Interrupt(unittest.TestCase):
