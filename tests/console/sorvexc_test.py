@@ -9,7 +9,8 @@ independent references (Python's decimal module, pi and e from integer series).
 RoundTrips: numbers of 1, 10^6 and 3*10^6 digits through a pipe, and files written
 with -o read back. Files: -o that cannot write. Limits: an output that cannot be
 written, memory that runs out. Streaming: the output file written without a text of
-each number. Interrupt: Ctrl+C during a long command.
+each number. Interrupt: Ctrl+C during a long command. WineInterrupt: the same for
+sorvexc.exe under Wine (PATH_TO_SORVEXC then names sorvexc.exe).
 """
 import decimal
 import math
@@ -389,6 +390,41 @@ class Interrupt(unittest.TestCase):
         stdout, stderr = process.stdout.read(), process.stderr.read()
         process.stdout.close()
         process.stderr.close()
+        self.assertEqual((stdout, stderr, process.returncode), (b"", b"", 130))
+
+
+def resident_kib(pid):
+    """The resident memory of a running process in KiB; 0 once it has gone."""
+    try:
+        with open("/proc/%d/status" % pid) as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+class WineInterrupt(unittest.TestCase):
+    """sorvexc.exe under Wine, which turns the signal into the console's Ctrl+C event on a
+    thread of the program's own, as Windows does."""
+
+    def setUp(self):
+        if not SORVEXC.endswith(".exe"):
+            self.skipTest("for sorvexc.exe")
+
+    def test_ctrl_c_cancels_the_command_under_way(self):
+        # Wine's own start-up takes seconds on a busy machine, and a Ctrl+C before the
+        # program runs is Wine's to handle: the signal waits until the power's arrays
+        # (hundreds of megabytes) show that the command is under way.
+        process = subprocess.Popen(["wine", SORVEXC, "1", "7", "30000000", "^"], stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE)
+        deadline = time.monotonic() + 300  # only to catch a hang
+        while resident_kib(process.pid) < 300 * 1024 and process.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertIsNone(process.poll(), "the command ended before the signal")
+        process.send_signal(signal.SIGINT)
+        stdout, stderr = process.communicate(timeout=60)
         self.assertEqual((stdout, stderr, process.returncode), (b"", b"", 130))
 
 
