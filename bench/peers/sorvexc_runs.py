@@ -5,6 +5,12 @@ timed from outside (start, reading and printing included). The sides take turns,
 after round; the table gives the medians and sorvexc's time over each peer's.
 
     sorvexc_runs.py SORVEXC [--digits N] [--rounds R] [--sides sorvexc,gp,decimal,gmpy2,bc]
+                    [--engine build/native/bench/peers/sorvex_workload]
+
+With --engine, the side "engine" is Sorvex's engine on the same work as timed inside
+its own process by tools/bench-compare.sh (the computation and the result's text, not
+the start, the reading of the operands or the writing), as the measure a whole run of
+sorvexc is held to.
 
 GNU bc runs only the rows it finishes in reasonable time (1/7: its other rows grow with
 the square of N or worse, minutes at 10^4 to 10^5 digits already).
@@ -80,7 +86,7 @@ def random_digits(rng, count):
     return str(rng.randint(1, 9)) + "".join(rng.choice("0123456789") for _ in range(count - 1))
 
 
-def commands(side, row, n, sorvexc, files):
+def commands(side, row, n, sorvexc, engine, files):
     """(argv, stdin text) of one run of `side` on `row`, or None when it has no such run."""
     values = {"n": n, "row": row, "here": HERE, "a": files["a"], "b": files["b"],
               "exact": row == "factorial"}
@@ -95,21 +101,25 @@ def commands(side, row, n, sorvexc, files):
     if side == "gp":
         script = 'default(realprecision,%d);default(format,"g.%d");' % (n, n) + GP[row] % values + "\n"
         return ["gp", "-q", "-s", "512M"], script
+    if side == "engine":
+        operands = [files["a"], files["b"]] if row == "quotient" else []
+        return [engine, row, str(n), os.path.join(os.path.dirname(files["a"]), "engine.txt")] + operands, None
     if side == "bc":
         return (["bc", "-q"], "scale=%d\n1/7\n" % n) if row == "recip7" else None
     raise ValueError(side)
 
 
-def timed(argv, stdin_text):
-    """Seconds of one run to /dev/null, or None when it failed."""
+def timed(argv, stdin_text, inside):
+    """Seconds of one run to /dev/null (or as the run says, when timed `inside`), or None
+    when it failed."""
     start = time.perf_counter()
-    done = subprocess.run(argv, input=stdin_text, text=True, stdout=subprocess.DEVNULL,
+    done = subprocess.run(argv, input=stdin_text, text=True, stdout=subprocess.PIPE if inside else subprocess.DEVNULL,
                           stderr=subprocess.PIPE, env=dict(os.environ, BC_LINE_LENGTH="0"))
     seconds = time.perf_counter() - start
     if done.returncode != 0 or done.stderr.strip():
         print("  failed: %s: %s" % (argv[0], done.stderr.strip()[:200]), file=sys.stderr)
         return None
-    return seconds
+    return float(done.stdout.split("seconds=")[1].split()[0]) if inside else seconds
 
 
 def main():
@@ -119,8 +129,12 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--sides", default="sorvexc,gp,decimal,gmpy2,bc")
     parser.add_argument("--rows", default=",".join(ROWS))
+    parser.add_argument("--engine", help="Sorvex's workload program of tools/bench-compare.sh")
     options = parser.parse_args()
     sides = options.sides.split(",")
+    if options.engine:
+        options.engine = os.path.abspath(options.engine)
+        sides.append("engine")
     rows = options.rows.split(",")
     n = options.digits
     with tempfile.TemporaryDirectory(prefix="sorvexc-runs-") as folder:
@@ -134,10 +148,10 @@ def main():
         for round_number in range(options.rounds):
             for row in rows:
                 for side in sides:
-                    command = commands(side, row, n, os.path.abspath(options.sorvexc), files)
+                    command = commands(side, row, n, os.path.abspath(options.sorvexc), options.engine, files)
                     if command is None:
                         continue
-                    seconds = timed(*command)
+                    seconds = timed(*command, inside=side == "engine")
                     times.setdefault((row, side), []).append(seconds)
                     print("round %d %s %s: %s" % (round_number + 1, row, side,
                                                   "failed" if seconds is None else "%.2f s" % seconds),
