@@ -12,21 +12,18 @@ independent values, that sorvexc.exe prints the file back to the byte, and that 
 import decimal
 import math
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
+
+sys.dont_write_bytecode = True  # no caches beside the sources of the checks
+
+from saved_file_checks import SavedFileChecks, windows_path  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "console"))
 from sorvexc_test import pi_digits  # noqa: E402  (Machin's formula in integers)
 
 PRECISION = 1000
 TYPED = ["1", "-2.5", "3" + "0" * 40, ".000125", "-123456789012345678901234567890.0625"]
-
-
-def windows_path(path):
-    """Wine shows the whole Unix file system as drive Z:."""
-    return "Z:" + path.replace("/", "\\")
 
 
 def within(text, value, places):
@@ -37,29 +34,11 @@ def within(text, value, places):
 
 def main():
     wine, driver, sorvexc = sys.argv[1], sys.argv[2], sys.argv[3]
-    folder = tempfile.mkdtemp(prefix="sorvex-stack-")
-    passed = failed = 0
+    check = SavedFileChecks()
 
-    def check(holds, what):
-        nonlocal passed, failed
-        if holds:
-            passed += 1
-        else:
-            failed += 1
-            print("FAILED:", what)
-
-    try:
-        run = subprocess.run([wine, driver, "save_stack_for_sorvexc", windows_path(folder)],
-                             stdout=subprocess.PIPE, text=True, timeout=600)
-        print(run.stdout, end="")
-        check(run.returncode == 0, "the driver's scenario")
+    def check_stack(folder):
         path = os.path.join(folder, "stack.txt")
-        try:
-            with open(path, "rb") as saved:
-                saved_bytes = saved.read()
-        except OSError as error:
-            saved_bytes = b""
-            check(False, "the saved file: %s" % error)
+        saved_bytes = check.read(path)
         numbers = saved_bytes.decode("ascii", "replace").split("\r\n")
         check(len(numbers) == 9 and numbers[-1] == "", "eight lines, each ending in CR LF")
         numbers += [""] * 9
@@ -79,12 +58,9 @@ def main():
         written = subprocess.run([wine, sorvexc, "-o", windows_path(again), "-f", windows_path(path)],
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
         check((written.returncode, written.stdout, written.stderr) == (0, b"", b""), "sorvexc.exe -o")
-        with open(again, "rb") as file:
-            check(file.read() == saved_bytes, "sorvexc.exe -o writes the same file")
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-    print("%d passed, %d failed" % (passed, failed))
-    return 0 if failed == 0 and passed > 0 else 1
+        check(check.read(again) == saved_bytes, "sorvexc.exe -o writes the same file")
+
+    return check.run(wine, driver, "save_stack_for_sorvexc", check_stack)
 
 
 if __name__ == "__main__":
