@@ -1,16 +1,19 @@
 """Whole runs of sorvexc against the tools a script would call instead, at N digits:
 the square root of 2, 1/7, the quotient of two N-digit numbers read from files, pi and
 N!, each run a fresh process that prints every digit as decimal text to /dev/null,
-timed from outside (start, reading and printing included). The sides take turns, round
-after round; the table gives the medians and sorvexc's time over each peer's.
+timed from outside (start, reading and printing included): the elapsed time, and the
+processor time of the whole process, which a busy machine disturbs less. The sides take
+turns, round after round; the tables give the medians and sorvexc's time over each
+peer's.
 
     sorvexc_runs.py SORVEXC [--digits N] [--rounds R] [--sides sorvexc,gp,decimal,gmpy2,bc]
                     [--engine build/native/bench/peers/sorvex_workload]
 
-With --engine, the side "engine" is Sorvex's engine on the same work as timed inside
-its own process by tools/bench-compare.sh (the computation and the result's text, not
-the start, the reading of the operands or the writing), as the measure a whole run of
-sorvexc is held to.
+With --engine, the side "engine" is Sorvex's engine on the same work in the program of
+tools/bench-compare.sh, the measure a whole run of sorvexc is held to: its elapsed time
+is the one it takes inside its process (the computation and the result's text, not the
+start, the reading of the operands or the writing), its processor time the whole
+process's.
 
 GNU bc runs only the rows it finishes in reasonable time (1/7: its other rows grow with
 the square of N or worse, minutes at 10^4 to 10^5 digits already).
@@ -18,6 +21,8 @@ the square of N or worse, minutes at 10^4 to 10^5 digits already).
 import argparse
 import os
 import random
+import resource
+import shutil
 import statistics
 import subprocess
 import sys
@@ -109,17 +114,24 @@ def commands(side, row, n, sorvexc, engine, files):
     raise ValueError(side)
 
 
+def cpu_seconds_of_children():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def timed(argv, stdin_text, inside):
-    """Seconds of one run to /dev/null (or as the run says, when timed `inside`), or None
-    when it failed."""
-    start = time.perf_counter()
+    """(elapsed, processor) seconds of one run to /dev/null, or None when it failed. The
+    elapsed time is the one the run reports when it is timed `inside`; the processor time
+    (user and system) is the whole process's, and counts less of what other programs on
+    a busy machine take."""
+    start, start_cpu = time.perf_counter(), cpu_seconds_of_children()
     done = subprocess.run(argv, input=stdin_text, text=True, stdout=subprocess.PIPE if inside else subprocess.DEVNULL,
                           stderr=subprocess.PIPE, env=dict(os.environ, BC_LINE_LENGTH="0"))
-    seconds = time.perf_counter() - start
+    elapsed, cpu = time.perf_counter() - start, cpu_seconds_of_children() - start_cpu
     if done.returncode != 0 or done.stderr.strip():
         print("  failed: %s: %s" % (argv[0], done.stderr.strip()[:200]), file=sys.stderr)
         return None
-    return float(done.stdout.split("seconds=")[1].split()[0]) if inside else seconds
+    return (float(done.stdout.split("seconds=")[1].split()[0]) if inside else elapsed), cpu
 
 
 def main():
@@ -132,6 +144,11 @@ def main():
     parser.add_argument("--engine", help="Sorvex's workload program of tools/bench-compare.sh")
     options = parser.parse_args()
     sides = options.sides.split(",")
+    for side, program in (("gp", "gp"), ("bc", "bc")):
+        if side in sides and not shutil.which(program):
+            print("%s is not installed (apt-get install %s): left out" % (program, "pari-gp" if side == "gp" else side),
+                  file=sys.stderr)
+            sides.remove(side)
     if options.engine:
         options.engine = os.path.abspath(options.engine)
         sides.append("engine")
@@ -154,22 +171,28 @@ def main():
                     seconds = timed(*command, inside=side == "engine")
                     times.setdefault((row, side), []).append(seconds)
                     print("round %d %s %s: %s" % (round_number + 1, row, side,
-                                                  "failed" if seconds is None else "%.2f s" % seconds),
+                                                  "failed" if seconds is None else "%.2f s, processor %.2f s" % seconds),
                           file=sys.stderr, flush=True)
-    print("| Run, N = %d | %s | %s |" % (n, " | ".join(sides), " | ".join("/ " + s for s in sides[1:])))
-    print("|---" * (2 * len(sides)) + "|")
+    for clock, title in ((0, "elapsed"), (1, "processor (user and system)")):
+        print_table(times, rows, sides, clock, "Run, N = %d, %s" % (n, title))
 
+
+def print_table(times, rows, sides, clock, title):
+    """Medians of one clock, and sorvexc's over each peer's."""
     def median(row, side):
         runs = times.get((row, side))
         if not runs or None in runs:
             return None
-        return statistics.median(runs)
+        return statistics.median(run[clock] for run in runs)
 
+    print("| %s | %s | %s |" % (title, " | ".join(sides), " | ".join("/ " + s for s in sides[1:])))
+    print("|---" * (2 * len(sides)) + "|")
     for row in rows:
         medians = [median(row, side) for side in sides]
         cells = ["%.2f s" % m if m is not None else "" for m in medians]
         ratios = ["%.2f" % (medians[0] / m) if medians[0] and m else "" for m in medians[1:]]
         print("| %s | %s | %s |" % (TITLES[row], " | ".join(cells), " | ".join(ratios)))
+    print()
 
 
 if __name__ == "__main__":
