@@ -91,9 +91,7 @@ bool writeLines(std::FILE* file, const BigNumber* numbers, int count)
     for (int i = 0; i < count; ++i) {
         throwIfCancelled();
         reportProgress(i, count > 1 ? count : 0);
-        std::unique_ptr<char[]> text(renderWhole(numbers[i]));
-        const std::size_t length = std::char_traits<char>::length(text.get());
-        if (std::fwrite(text.get(), 1, length, file) != length || std::fputs("\r\n", file) < 0)
+        if (!writeText(file, numbers[i], 0, false) || std::fputs("\r\n", file) < 0)
             return false;
     }
     return true;
@@ -103,14 +101,16 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Should memory run out while a number is rendered, the file is closed on the way out
-// and the temporary file can go.
+// The numbers are written from their digits as they are rendered, without a text of
+// their own: the file's buffer is the one block a save allocates, before the file is
+// made. It outlives the file, which hands it what is still buffered as it closes.
 bool writeFile(const char* path, const BigNumber* numbers, int count)
 {
+    const std::unique_ptr<char[]> buffer(new char[kWriteBuffer]);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wb"));
     if (!file)
         return false;
-    std::setvbuf(file.get(), nullptr, _IOFBF, kWriteBuffer);
+    std::setvbuf(file.get(), buffer.get(), _IOFBF, kWriteBuffer);
     const bool written = writeLines(file.get(), numbers, count);
     // Closing writes what is still buffered, and may fail doing so.
     return std::fclose(file.release()) == 0 && written;

@@ -29,8 +29,11 @@ NumberFileContents readNumberFile(const char* path, long long room);
 
 // Writes the `count` numbers, bottom first, to a temporary file beside `path` that
 // then replaces it (file_services.h): whatever goes wrong, the file at `path` is
-// either the one that was there or the whole new one. Returns nullptr when written,
-// else kCannotSaveFile. A cancel unwinds it between two numbers (WorkCancelled), the
+// either the one that was there or the whole new one. Each number streams out as it
+// is rendered (writeText), so that no number needs a text of its own: the only block
+// a save allocates is the file's buffer, and memory that does not hold it refuses the
+// save with std::bad_alloc before the temporary file is made. Returns nullptr when
+// written, else kCannotSaveFile. A cancel unwinds it between two numbers (WorkCancelled), the
 // temporary file gone and the file at `path` as it was.
 const char* writeNumberFile(const char* path, const BigNumber* numbers, int count);
 

@@ -8,7 +8,9 @@ output, standard error and exit status. Results: the inexact commands against
 independent references (Python's decimal module, pi and e from integer series).
 RoundTrips: numbers of 1, 10^6 and 3*10^6 digits through a pipe, and files written
 with -o read back. Files: -o that cannot write. Limits: an output that cannot be
-written, memory that runs out. Interrupt: Ctrl+C during a long command.
+written, memory that runs out. Streaming: the output file written without a text of
+each number. Interrupt: Ctrl+C during a long command. WineInterrupt: the same for
+sorvexc.exe under Wine (PATH_TO_SORVEXC then names sorvexc.exe).
 """
 import decimal
 import math
@@ -390,6 +392,29 @@ class Limits(unittest.TestCase):
                          ("", token_error(4, "^", "Not enough memory"), 1))
 
 
+def peak_kib(args):
+    """(status, peak resident memory in KiB) of one run, its output dropped."""
+    process = subprocess.Popen([SORVEXC] + args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    return os.waitstatus_to_exitcode(status), usage.ru_maxrss
+
+
+class Streaming(unittest.TestCase):
+    def test_numbers_stream_into_the_output_file_without_a_text_of_their_own(self):
+        # 1e49999999 is one digit in memory and 50 000 000 characters of text: written
+        # with -o, the run needs no more memory than writing a single digit.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "stack.txt")
+            small = peak_kib(["-o", path, "1"])
+            large = peak_kib(["-o", path, "1e49999999"])
+            self.assertEqual((small[0], large[0]), (0, 0))
+            with open(path, "rb") as file:
+                self.assertTrue(file.read() == b"1" + b"0" * 49999999 + b"\r\n", "digits differ")
+            text_kib = 50000000 // 1024
+            self.assertLess(large[1] - small[1], text_kib // 5,
+                            "peaks of %d and %d KiB" % (small[1], large[1]))
+
+
 class Interrupt(unittest.TestCase):
     def test_ctrl_c_cancels_the_command_under_way(self):
         # 7^30000000 (25 million digits) takes seconds; the signal comes while it works.
@@ -414,6 +439,41 @@ class Interrupt(unittest.TestCase):
         stdout, stderr = process.stdout.read(), process.stderr.read()
         process.stdout.close()
         process.stderr.close()
+        self.assertEqual((stdout, stderr, process.returncode), (b"", b"", 130))
+
+
+def resident_kib(pid):
+    """The resident memory of a running process in KiB; 0 once it has gone."""
+    try:
+        with open("/proc/%d/status" % pid) as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+class WineInterrupt(unittest.TestCase):
+    """sorvexc.exe under Wine, which turns the signal into the console's Ctrl+C event on a
+    thread of the program's own, as Windows does."""
+
+    def setUp(self):
+        if not SORVEXC.endswith(".exe"):
+            self.skipTest("for sorvexc.exe")
+
+    def test_ctrl_c_cancels_the_command_under_way(self):
+        # Wine's own start-up takes seconds on a busy machine, and a Ctrl+C before the
+        # program runs is Wine's to handle: the signal waits until the power's arrays
+        # (hundreds of megabytes) show that the command is under way.
+        process = subprocess.Popen(["wine", SORVEXC, "1", "7", "30000000", "^"], stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE)
+        deadline = time.monotonic() + 300  # only to catch a hang
+        while resident_kib(process.pid) < 300 * 1024 and process.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertIsNone(process.poll(), "the command ended before the signal")
+        process.send_signal(signal.SIGINT)
+        stdout, stderr = process.communicate(timeout=60)
         self.assertEqual((stdout, stderr, process.returncode), (b"", b"", 130))
 
 

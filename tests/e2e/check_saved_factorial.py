@@ -9,12 +9,13 @@ driver's "save_factorial" scenario computes the factorial, saves it into a fresh
 folder and checks the file's size; this compares every digit. Ends with
 "N passed, N failed".
 """
-import shutil
-import subprocess
 import sys
-import tempfile
+
+sys.dont_write_bytecode = True  # no caches beside the sources of the checks
 
 import gmpy2
+
+from saved_file_checks import SavedFileChecks  # noqa: E402
 
 N = 1000000
 DIGITS = 5565709  # of 1000000!
@@ -22,36 +23,15 @@ DIGITS = 5565709  # of 1000000!
 
 def main():
     wine, driver = sys.argv[1], sys.argv[2]
-    folder = tempfile.mkdtemp(prefix="sorvex-factorial-")
-    passed = failed = 0
+    check = SavedFileChecks()
 
-    def check(holds, what):
-        nonlocal passed, failed
-        if holds:
-            passed += 1
-        else:
-            failed += 1
-            print("FAILED:", what)
-
-    try:
-        # Wine shows the whole Unix file system as drive Z:.
-        run = subprocess.run([wine, driver, "save_factorial", "Z:" + folder.replace("/", "\\")],
-                             stdout=subprocess.PIPE, text=True, timeout=600)
-        print(run.stdout, end="")
-        check(run.returncode == 0, "the driver's scenario")
-        try:
-            with open(folder + "/factorial.txt", "rb") as saved:
-                text = saved.read()
-        except OSError as error:
-            text = b""
-            check(False, "the saved file: %s" % error)
+    def check_factorial(folder):
+        text = check.read(folder + "/factorial.txt")
         expected = gmpy2.digits(gmpy2.fac(N)).encode() + b"\r\n"
         check(len(expected) == DIGITS + 2, "GMP's value has %d digits" % DIGITS)
         check(text == expected, "the file holds GMP's 1000000!, every digit (%d bytes read)" % len(text))
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-    print("%d passed, %d failed" % (passed, failed))
-    return 0 if failed == 0 and passed > 0 else 1
+
+    return check.run(wine, driver, "save_factorial", check_factorial)
 
 
 if __name__ == "__main__":

@@ -237,6 +237,29 @@ void saveFactorial(SorvexWindow& sorvex, Checks& check, const std::vector<std::s
     check.that(readFile(path).size() == 5565709 + 2, "a file of 5565709 digits and a line end");
 }
 
+void saveStackForSorvexc(SorvexWindow& sorvex, Checks& check, const std::vector<std::string>& options)
+{
+    if (options.empty()) {
+        check.that(false, "the folder to save in is missing");
+        return;
+    }
+    // Typed numbers in every form, and results at a precision of 1000.
+    enterAll(sorvex, {"1", "-2.5", "3e40", ".000125", "-123456789012345678901234567890.0625"});
+    sorvex.setText(IDC_PRECISION, "1000");
+    enter(sorvex, "2");
+    sorvex.click(IDC_SQUARE_ROOT);
+    sorvex.click(IDC_PI);
+    enter(sorvex, "100");
+    sorvex.click(IDC_FACTORIAL);
+    check.that(awaitCommandEnd(sorvex), "the commands end");
+    check.that(sorvex.rows().size() == 8, "eight rows, got " + std::to_string(sorvex.rows().size()));
+    const std::string path = options[0] + "\\stack.txt";
+    check.that(chooseFile(sorvex, IDM_SAVE_STACK, "Save Stack", path), "Save Stack's box");
+    check.that(awaitCommandEnd(sorvex), "Save Stack ends");
+    check.equal(takeErrorBox(sorvex).text, "", "Save Stack's message");
+    check.that(fileExists(path), "the stack saved");
+}
+
 namespace {
 
 struct LayoutCheck {

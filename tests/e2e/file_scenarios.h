@@ -19,6 +19,9 @@ void fileCancel(SorvexWindow& sorvex, Checks& check);
 // Save Number of 1000000! into the folder given as the option (check_saved_factorial.py
 // compares the file with GMP's value).
 void saveFactorial(SorvexWindow& sorvex, Checks& check, const std::vector<std::string>& options);
+// Save Stack of typed numbers and of results at a precision of 1000 into the folder given
+// as the option (check_stack_for_sorvexc.py reads the file with sorvexc.exe).
+void saveStackForSorvexc(SorvexWindow& sorvex, Checks& check, const std::vector<std::string>& options);
 // Every control inside the window and its text within the control, at the dots per
 // inch given as the option (check_layout_at_scale.sh runs it in a scaled prefix).
 void layoutAtScale(SorvexWindow& sorvex, Checks& check, const std::vector<std::string>& options);

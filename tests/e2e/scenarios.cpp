@@ -844,6 +844,7 @@ const Scenario kScenarios[] = {
     {"file_commands", fileCommands, false},
     {"file_cancel", fileCancel, false},
     {"save_factorial", [](SorvexWindow& s, Checks& c) { saveFactorial(s, c, scenarioOptions); }, false},
+    {"save_stack_for_sorvexc", [](SorvexWindow& s, Checks& c) { saveStackForSorvexc(s, c, scenarioOptions); }, false},
     {"layout", [](SorvexWindow& s, Checks& c) { layoutAtScale(s, c, scenarioOptions); }, true},
     {"benchmark-files", benchmarkFiles, false},
     {"benchmark", benchmark, false},

@@ -288,7 +288,7 @@ TEST_F(NumberFileTest, SaveNumberOfAnEmptyStackSavesNothing)
 }
 
 // Open Stack and Save Stack are the work of a command: cancelled, or out of memory
-// halfway through the file's numbers, they change nothing, the earlier file included.
+// as they run, they change nothing, the earlier file included.
 TEST_F(NumberFileTest, CancelledOrFailedFileCommandsChangeNothing)
 {
     const std::string path = folder.path("stack.txt");
@@ -306,8 +306,8 @@ TEST_F(NumberFileTest, CancelledOrFailedFileCommandsChangeNothing)
     };
     const Case cases[] = {
         {"cancelled", cancelComputation, {}},
-        // A long number's digits as they are read, or its text as it is written: the
-        // file is half read, or half written.
+        // A long number's digits as they are read, the file then half read; or the
+        // buffer the stack is written through, the file then not begun.
         {"out of memory", [] { failNextArrayAllocationOf(100000); }, {"Not enough memory"}},
     };
     for (const Case& c : cases) {
