@@ -7,32 +7,53 @@
 #include <cmath>
 #include <memory>
 
-// Exactness of the transform, and why 0.2 is a safe margin.
+// Exactness of the transform: a proof, and the margin checked on every result.
 //
-// The digits are taken k to a coefficient (base 10^k), and a product of up to
-// 2 * points coefficients comes from three transforms of `points` complex
-// points (two for a square). Each of its sums is an integer of at most
-// min(cx, cy) * (10^k - 1)^2 for operands of cx and cy coefficients. The
-// error of a computed sum grows with the size of the operands' coefficients
-// and with their count, and is largest for all-nines operands, whose sums are
-// the largest possible. Measured on all-nines squares and products, as the
-// largest distance of any sum from its integer:
-//   4 digits: 0.023 at 2^18 points (two operands of 10^6 digits) and at most
-//             0.055 at 2^19 points, the most that kFourDigitLimit allows;
-//   3 digits: 0.0005 at 2^20 points, just past kFourDigitLimit, and 0.0015
-//             at kMaxTransformPoints.
-// Random operands stay near a quarter of that. So the worst case stays below
-// a quarter of kRoundingMargin at every length: a result within 0.2 of
-// integers everywhere is far inside its error budget, and one that is not is
-// remade by the exact path. An error so large that a sum lands near the
-// wrong integer, which the margin alone could not see, is caught by the
-// residue check.
+// The digits are taken k to a coefficient (base B = 10^k) in balanced form, each
+// coefficient between -B/2 and B/2 - 1 with a carry into the next, the operand's
+// top coefficient keeping the last carry (at most B). A product of up to
+// 2 * points coefficients comes from three transforms of `points` = 2^n complex
+// points (two for a square), each point carrying two coefficients, weighted.
+//
+// Percival's theorem (Math. Comp. 72, 2003) bounds the error of a cyclic
+// convolution z of complex vectors u and v computed through radix-2 transforms
+// in floating point of unit roundoff eps, with roots of unity off by at most
+// beta:
+//     max |z' - z| < |u| |v| ((1 + eps)^(3n) (1 + sqrt(5) eps)^(3n+1) (1 + beta)^(3n) - 1)
+// with |u| the Euclidean norm. The weights on the way in and out add two
+// complex products of each value with a root (at most sqrt(5) eps + beta
+// each, and the output's is taken relative to |z| <= |u| |v|), so:
+//     bound = |u| |v| ((1 + eps)^(3n) (1 + sqrt(5) eps)^(3n+4) (1 + beta)^(3n+3) - 1)
+// Here eps = 2^-53, beta = 2^-53 (fillRoots computes every root in extended
+// precision and rounds it once; tests/fft measures the table against MPFR),
+// and |u|^2 <= (2 * points + 3) (B/2)^2: 2 * points coefficients of at most
+// B/2 in magnitude, one of them up to B. When the bound is below 1/2, every
+// computed sum rounds to its integer: the product is exact, proven.
+//
+//   k = 4: bound 0.352 at 2^18 points (products of up to 2 097 152 digits),
+//          0.739 at 2^19: not proven there;
+//   k = 3: bound 0.143 at 2^23 points (kMaxTransformPoints, 50 331 648 digits),
+//          0.296 at 2^24, 0.615 at 2^25.
+// digitsPerCoefficient takes the most digits whose bound, at the points they
+// need, stays below kProvenError.
+//
+// The bound is far above what the transforms meet. Measured as the largest
+// distance of any sum from its integer on the operands with the largest sums
+// (every balanced coefficient B/2 - 1, the digits 4999... or 499...), and
+// on all nines (bench/fft_error_bench prints the table, fft/README.md keeps it):
+// see fft/README.md. So a result further than kRoundingMargin from integers
+// means something the proof does not cover went wrong (the machine, or a fault
+// in the code): it is remade by the exact path, and so is any result whose
+// digits fail the residue check.
 
 namespace {
 
-// Products of at most this many digits take four digits a coefficient, longer
-// ones three.
-constexpr long long kFourDigitLimit = 4194304;  // digits of a product, 2^22
+// The most a proven bound may reach: below one half, every sum rounds to its
+// own integer.
+constexpr double kProvenError = 0.5;
+
+static_assert(provenErrorBound(4, 262144) < kProvenError, "four digits are proven up to 2^18 points");
+static_assert(provenErrorBound(3, kMaxTransformPoints) < kProvenError, "three digits reach the largest transform");
 
 // The passes over every point (loading, rounding, digits) look for a cancel once per
 // this many points, as the transform does once a cache-sized block.
@@ -64,11 +85,58 @@ Complex times(Complex a, Complex b)
     return Complex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 
+// The coefficients of an operand in balanced form, one after another from the
+// lowest: each is its k digits plus the carry from below, less B when that
+// reaches B/2, which then carries 1 up. The top coefficient keeps its carry, so
+// the value stays the same and the operand needs no coefficient more.
+class BalancedCoefficients {
+public:
+    BalancedCoefficients(const double* digits, int n, int digitsEach, long long first)
+        : x(digits), length(n), k(digitsEach), base(std::pow(10.0, digitsEach)), top((n + digitsEach - 1) / digitsEach - 1),
+          m(first), carry(carryInto(first))
+    {
+    }
+
+    double next()
+    {
+        const double value = coefficient(x, length, k, m) + carry;
+        const bool lowered = m < top && value >= base / 2;
+        ++m;
+        carry = lowered ? 1.0 : 0.0;
+        return lowered ? value - base : value;
+    }
+
+private:
+    // The carry into coefficient `first`: 1 when the coefficients below it end in
+    // one of at least B/2, after any run of B/2 - 1 (which passes its carry on).
+    double carryInto(long long first) const
+    {
+        if (first > top) {
+            return 0.0;
+        }
+        for (long long below = first - 1; below >= 0; --below) {
+            const double value = coefficient(x, length, k, below);
+            if (value != base / 2 - 1) {
+                return value >= base / 2 ? 1.0 : 0.0;
+            }
+        }
+        return 0.0;
+    }
+
+    const double* x;
+    int length;
+    int k;
+    double base;
+    long long top;  // the operand's last coefficient
+    long long m;    // the next one
+    double carry;
+};
+
 }  // namespace
 
 int digitsPerCoefficient(long long count)
 {
-    return count <= kFourDigitLimit ? 4 : 3;
+    return provenErrorBound(4, pointsFor(count, 4)) < kProvenError ? 4 : 3;
 }
 
 double* FftEngine::convolve(const double* x, int nx, const double* y, int ny, int& length)
@@ -102,17 +170,19 @@ double* FftEngine::product(const double* x, int nx, const double* y, int ny, boo
 }
 
 // buffer[j] = (c[j] + i c[j + points]) * e^(2 pi i j / (4 points)), c the
-// coefficients of x. The weights turn the cyclic convolution of the
+// balanced coefficients of x. The weights turn the cyclic convolution of the
 // transform into the product modulo t^points - i, whose real and imaginary
 // parts are the low and high halves of a product of 2 * points coefficients.
 void FftEngine::loadWeighted(Complex* buffer, const double* x, int nx, int k, int points)
 {
     const Complex* weights = roots + 2 * points;
+    BalancedCoefficients low(x, nx, k, 0);
+    BalancedCoefficients high(x, nx, k, points);
     for (int j = 0; j < points; ++j) {
         if (j % kCheckPoints == 0) {
             throwIfCancelled();
         }
-        const Complex pair{coefficient(x, nx, k, j), coefficient(x, nx, k, j + points)};
+        const Complex pair{low.next(), high.next()};
         buffer[j] = times(pair, weights[j]);
     }
 }

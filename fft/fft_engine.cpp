@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
+constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
 
 // Blocks of at most this many points are transformed level by level while
 // they sit in the cache; larger ones are halved first (depth first).
@@ -44,18 +44,9 @@ void mergeBlock(Complex* a, int half, const Complex* twiddles)
 
 }  // namespace
 
-// A product of `count` digits has at most ceil(count / k) coefficients of k
-// digits (ceil(nx/k) + ceil(ny/k) - 1 <= ceil((nx+ny)/k)), and each complex
-// point carries two of them.
 int transformPoints(long long count)
 {
-    const int k = digitsPerCoefficient(count);
-    const long long coefficients = (count + k - 1) / k;
-    int points = 1;
-    while (2LL * points < coefficients) {
-        points *= 2;
-    }
-    return points;
+    return static_cast<int>(pointsFor(count, digitsPerCoefficient(count)));
 }
 
 // The buffers are zeroed when they are made, so that their memory is
@@ -102,15 +93,18 @@ void FftEngine::resize(int points)
 }
 
 // The top level (L = 4 * points, a quarter circle) is computed, and only its
-// first octant from sin and cos, each root from its own angle, so its error
-// is a few units in the last place, not one accumulated over the table; the
-// other octant and every lower level are exact copies of those values.
+// first octant from sin and cos, each root from its own angle in extended
+// precision and rounded once to double: each part within half a unit in the last
+// place and a few extended ones, so every root lies within 2^-53 of its true
+// value, as the proof of exactness assumes (convolution.cpp). The other octant
+// and every lower level are exact copies of those values.
 void FftEngine::fillRoots(int points)
 {
     Complex* top = roots + 2 * points;
-    const double step = kHalfPi / points;
+    const long double step = kHalfPi / points;
     for (int j = 0; 2 * j <= points; ++j) {
-        top[j] = Complex{std::cos(j * step), std::sin(j * step)};
+        const long double angle = j * step;
+        top[j] = Complex{static_cast<double>(std::cos(angle)), static_cast<double>(std::sin(angle))};
     }
     for (int j = points / 2 + 1; j < points; ++j) {
         top[j] = Complex{top[points - j].im, top[points - j].re};
