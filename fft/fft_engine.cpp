@@ -1,12 +1,24 @@
 #include "fft/fft_engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fft/cancellation.h"
 
 namespace {
 
 constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
+
+// The roots of the top level are made as products of a table of this many roots
+// of the smallest angles and one root per block of as many.
+constexpr int kRootBlock = 1024;  // roots
+
+// A complex number in extended precision, for the roots as they are made.
+struct ExtendedComplex {
+    long double re;
+    long double im;
+};
 
 // Blocks of at most this many points are transformed level by level while
 // they sit in the cache; larger ones are halved first (depth first).
@@ -93,18 +105,32 @@ void FftEngine::resize(int points)
 }
 
 // The top level (L = 4 * points, a quarter circle) is computed, and only its
-// first octant from sin and cos, each root from its own angle in extended
-// precision and rounded once to double: each part within half a unit in the last
-// place and a few extended ones, so every root lies within 2^-53 of its true
-// value, as the proof of exactness assumes (convolution.cpp). The other octant
-// and every lower level are exact copies of those values.
+// first octant, each root in extended precision and rounded once to double: the
+// root of angle (a * kRootBlock + b) * step as the product of two from sin and cos,
+// those of a * kRootBlock * step and of b * step, so that only a few thousand
+// angles go through sin and cos. Each part of the product is within a few units
+// of the extended format (2^-64) before its rounding to half a unit of a double
+// (2^-54), so every root lies within 2^-53 of its true value, as the proof of
+// exactness assumes (convolution.cpp; tests/fft measures the table). The other
+// octant and every lower level are exact copies of those values.
 void FftEngine::fillRoots(int points)
 {
     Complex* top = roots + 2 * points;
     const long double step = kHalfPi / points;
-    for (int j = 0; 2 * j <= points; ++j) {
-        const long double angle = j * step;
-        top[j] = Complex{static_cast<double>(std::cos(angle)), static_cast<double>(std::sin(angle))};
+    const int octant = points / 2;  // the roots j = 0 .. octant are computed
+    const auto rootAt = [](long double angle) { return ExtendedComplex{std::cos(angle), std::sin(angle)}; };
+    std::vector<ExtendedComplex> fine(static_cast<std::size_t>(std::min(octant + 1, kRootBlock)));
+    for (std::size_t b = 0; b < fine.size(); ++b) {
+        fine[b] = rootAt(static_cast<long double>(b) * step);
+    }
+    for (int start = 0; start <= octant; start += kRootBlock) {
+        const ExtendedComplex coarse = rootAt(static_cast<long double>(start) * step);
+        const int end = std::min(octant + 1, start + kRootBlock);
+        for (int j = start; j < end; ++j) {
+            const ExtendedComplex& f = fine[static_cast<std::size_t>(j - start)];
+            top[j] = Complex{static_cast<double>(coarse.re * f.re - coarse.im * f.im),
+                             static_cast<double>(coarse.re * f.im + coarse.im * f.re)};
+        }
     }
     for (int j = points / 2 + 1; j < points; ++j) {
         top[j] = Complex{top[points - j].im, top[points - j].re};
