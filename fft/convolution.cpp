@@ -68,13 +68,22 @@ double nearestInteger(double value)
     return (value + kRoundingShift) - kRoundingShift;
 }
 
-// The coefficient of 10^(k*m) of the digits x (most significant first): the
-// k digits that end m*k places before x's last one, or 0 past its first.
-double coefficient(const double* x, int n, int k, long long m)
+// The coefficient of 10^(K*m) of the digits x (most significant first): the
+// K digits that end m*K places before x's last one, or 0 past its first.
+template <int K>
+double coefficient(const double* x, int n, long long m)
 {
-    const long long end = n - m * k;
+    const long long end = n - m * K;
+    if (end >= K) {
+        const double* d = x + (end - K);
+        double value = d[0];
+        for (int t = 1; t < K; ++t) {
+            value = value * 10.0 + d[t];
+        }
+        return value;
+    }
     double value = 0.0;
-    for (long long i = end > k ? end - k : 0; i < end; ++i) {
+    for (long long i = 0; i < end; ++i) {
         value = value * 10.0 + x[i];
     }
     return value;
@@ -86,24 +95,26 @@ Complex times(Complex a, Complex b)
 }
 
 // The coefficients of an operand in balanced form, one after another from the
-// lowest: each is its k digits plus the carry from below, less B when that
+// lowest: each is its K digits plus the carry from below, less B when that
 // reaches B/2, which then carries 1 up. The top coefficient keeps its carry, so
 // the value stays the same and the operand needs no coefficient more.
+template <int K>
 class BalancedCoefficients {
 public:
-    BalancedCoefficients(const double* digits, int n, int digitsEach, long long first)
-        : x(digits), length(n), k(digitsEach), base(std::pow(10.0, digitsEach)), top((n + digitsEach - 1) / digitsEach - 1),
-          m(first), carry(carryInto(first))
+    static constexpr double kBase = K == 4 ? 10000.0 : 1000.0;
+
+    BalancedCoefficients(const double* digits, int n, long long first)
+        : x(digits), length(n), top((n + K - 1) / K - 1), m(first), carry(carryInto(first))
     {
     }
 
     double next()
     {
-        const double value = coefficient(x, length, k, m) + carry;
-        const bool lowered = m < top && value >= base / 2;
+        const double value = coefficient<K>(x, length, m) + carry;
+        const bool lowered = m < top && value >= kBase / 2;
         ++m;
         carry = lowered ? 1.0 : 0.0;
-        return lowered ? value - base : value;
+        return lowered ? value - kBase : value;
     }
 
 private:
@@ -115,9 +126,9 @@ private:
             return 0.0;
         }
         for (long long below = first - 1; below >= 0; --below) {
-            const double value = coefficient(x, length, k, below);
-            if (value != base / 2 - 1) {
-                return value >= base / 2 ? 1.0 : 0.0;
+            const double value = coefficient<K>(x, length, below);
+            if (value != kBase / 2 - 1) {
+                return value >= kBase / 2 ? 1.0 : 0.0;
             }
         }
         return 0.0;
@@ -125,12 +136,59 @@ private:
 
     const double* x;
     int length;
-    int k;
-    double base;
     long long top;  // the operand's last coefficient
     long long m;    // the next one
     double carry;
 };
+
+static_assert(BalancedCoefficients<4>::kBase == 10000.0 && BalancedCoefficients<3>::kBase == 1000.0,
+              "the coefficients of four and three digits");
+
+// buffer[j] = (c[j] + i c[j + points]) * weights[j], c the balanced coefficients of x.
+template <int K>
+void loadBalanced(Complex* buffer, const Complex* weights, const double* x, int nx, int points)
+{
+    BalancedCoefficients<K> low(x, nx, 0);
+    BalancedCoefficients<K> high(x, nx, points);
+    for (int j = 0; j < points; ++j) {
+        if (j % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
+        const Complex pair{low.next(), high.next()};
+        buffer[j] = times(pair, weights[j]);
+    }
+}
+
+// The K digits of a carried sum, written backwards from just before `end`.
+template <int K>
+void sumDigits(double sum, double* end)
+{
+    int value = static_cast<int>(sum);
+    for (int t = 1; t <= K; ++t) {
+        end[-t] = value % 10;
+        value /= 10;
+    }
+}
+
+// The digits of the carried sums 0 .. top - 1 (sum m in the real part of point m,
+// sum points + m in its imaginary part), each K of them, the last digits of `digits`.
+template <int K>
+void fullSumDigits(const Complex* sums, int points, int top, double* digits, int length)
+{
+    const int lowEnd = std::min(top, points);
+    for (int m = 0; m < lowEnd; ++m) {
+        if (m % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
+        sumDigits<K>(sums[m].re, digits + length - m * K);
+    }
+    for (int m = points; m < top; ++m) {
+        if (m % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
+        sumDigits<K>(sums[m - points].im, digits + length - m * K);
+    }
+}
 
 }  // namespace
 
@@ -175,15 +233,10 @@ double* FftEngine::product(const double* x, int nx, const double* y, int ny, boo
 // parts are the low and high halves of a product of 2 * points coefficients.
 void FftEngine::loadWeighted(Complex* buffer, const double* x, int nx, int k, int points)
 {
-    const Complex* weights = roots + 2 * points;
-    BalancedCoefficients low(x, nx, k, 0);
-    BalancedCoefficients high(x, nx, k, points);
-    for (int j = 0; j < points; ++j) {
-        if (j % kCheckPoints == 0) {
-            throwIfCancelled();
-        }
-        const Complex pair{low.next(), high.next()};
-        buffer[j] = times(pair, weights[j]);
+    if (k == 4) {
+        loadBalanced<4>(buffer, roots + 2 * points, x, nx, points);
+    } else {
+        loadBalanced<3>(buffer, roots + 2 * points, x, nx, points);
     }
 }
 
@@ -259,16 +312,14 @@ double* FftEngine::coefficientDigits(int points, int k, long long count, int& le
     }
     length = top * k + decimalDigits(static_cast<int>(sum(top)));
     std::unique_ptr<double[]> digits(new double[length]);
-    int place = length;
-    for (int m = 0; m <= top; ++m) {
-        if (m % kCheckPoints == 0) {
-            throwIfCancelled();
-        }
-        int value = static_cast<int>(sum(m));
-        for (int t = 0; t < k && place > 0; ++t) {
-            digits[--place] = value % 10;
-            value /= 10;
-        }
+    if (k == 4) {
+        fullSumDigits<4>(sums, points, top, digits.get(), length);
+    } else {
+        fullSumDigits<3>(sums, points, top, digits.get(), length);
+    }
+    int value = static_cast<int>(sum(top));  // the first sum: the first digits, as many as it has
+    for (int place = length - top * k; place > 0; value /= 10) {
+        digits[--place] = value % 10;
     }
     return digits.release();
 }
