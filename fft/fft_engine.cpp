@@ -27,16 +27,27 @@ constexpr int kCachePoints = 4096;  // complex points, 64 KiB
 // One radix-2 step of the forward transform (decimation in frequency) on a
 // block of 2*half points: the sums and the twisted differences become the
 // two half-length problems.
+// (u - v) * w: the difference of a split, twisted by its root.
+inline Complex twisted(Complex u, Complex v, Complex w)
+{
+    const double dre = u.re - v.re;
+    const double dim = u.im - v.im;
+    return Complex{dre * w.re - dim * w.im, dre * w.im + dim * w.re};
+}
+
+// v * conj(w): the second input of a merge, untwisted.
+inline Complex untwisted(Complex v, Complex w)
+{
+    return Complex{v.re * w.re + v.im * w.im, v.im * w.re - v.re * w.im};
+}
+
 void splitBlock(Complex* a, int half, const Complex* twiddles)
 {
     for (int j = 0; j < half; ++j) {
         const Complex u = a[j];
         const Complex v = a[j + half];
-        const Complex w = twiddles[j];
-        const double dre = u.re - v.re;
-        const double dim = u.im - v.im;
         a[j] = Complex{u.re + v.re, u.im + v.im};
-        a[j + half] = Complex{dre * w.re - dim * w.im, dre * w.im + dim * w.re};
+        a[j + half] = twisted(u, v, twiddles[j]);
     }
 }
 
@@ -46,11 +57,57 @@ void mergeBlock(Complex* a, int half, const Complex* twiddles)
 {
     for (int j = 0; j < half; ++j) {
         const Complex u = a[j];
-        const Complex v = a[j + half];
-        const Complex w = twiddles[j];
-        const Complex t{v.re * w.re + v.im * w.im, v.im * w.re - v.re * w.im};
+        const Complex t = untwisted(a[j + half], twiddles[j]);
         a[j] = Complex{u.re + t.re, u.im + t.im};
         a[j + half] = Complex{u.re - t.re, u.im - t.im};
+    }
+}
+
+// Two levels of splitBlock in one pass over a block of 4*quarter points: the
+// level of the whole block (roots `outer`, of 4*quarter points) and that of each
+// half (roots `inner`), with the same operations in the same order, so the
+// results are those of the two passes, read and written once instead of twice.
+void splitTwoLevels(Complex* a, int quarter, const Complex* outer, const Complex* inner)
+{
+    Complex* b = a + quarter;
+    Complex* c = a + 2 * quarter;
+    Complex* d = a + 3 * quarter;
+    for (int j = 0; j < quarter; ++j) {
+        const Complex x0 = a[j];
+        const Complex x1 = b[j];
+        const Complex x2 = c[j];
+        const Complex x3 = d[j];
+        const Complex sum02{x0.re + x2.re, x0.im + x2.im};
+        const Complex sum13{x1.re + x3.re, x1.im + x3.im};
+        const Complex diff02 = twisted(x0, x2, outer[j]);
+        const Complex diff13 = twisted(x1, x3, outer[j + quarter]);
+        a[j] = Complex{sum02.re + sum13.re, sum02.im + sum13.im};
+        b[j] = twisted(sum02, sum13, inner[j]);
+        c[j] = Complex{diff02.re + diff13.re, diff02.im + diff13.im};
+        d[j] = twisted(diff02, diff13, inner[j]);
+    }
+}
+
+// Two levels of mergeBlock in one pass: those of each half (roots `inner`), then
+// that of the whole block (roots `outer`), as splitTwoLevels undoes them.
+void mergeTwoLevels(Complex* a, int quarter, const Complex* outer, const Complex* inner)
+{
+    Complex* b = a + quarter;
+    Complex* c = a + 2 * quarter;
+    Complex* d = a + 3 * quarter;
+    for (int j = 0; j < quarter; ++j) {
+        const Complex t01 = untwisted(b[j], inner[j]);
+        const Complex t23 = untwisted(d[j], inner[j]);
+        const Complex y0{a[j].re + t01.re, a[j].im + t01.im};
+        const Complex y1{a[j].re - t01.re, a[j].im - t01.im};
+        const Complex y2{c[j].re + t23.re, c[j].im + t23.im};
+        const Complex y3{c[j].re - t23.re, c[j].im - t23.im};
+        const Complex t02 = untwisted(y2, outer[j]);
+        const Complex t13 = untwisted(y3, outer[j + quarter]);
+        a[j] = Complex{y0.re + t02.re, y0.im + t02.im};
+        c[j] = Complex{y0.re - t02.re, y0.im - t02.im};
+        b[j] = Complex{y1.re + t13.re, y1.im + t13.im};
+        d[j] = Complex{y1.re - t13.re, y1.im - t13.im};
     }
 }
 
@@ -164,6 +221,14 @@ void FftEngine::transform(Complex* data, int n, int direction)
 void FftEngine::forwardLevels(Complex* data, int n)
 {
     throwIfCancelled();  // once a cache-sized block: a long transform stops within moments
+    if (n > 2 * kCachePoints) {
+        const int quarter = n / 4;
+        splitTwoLevels(data, quarter, roots + n / 2, roots + n / 4);
+        for (int part = 0; part < 4; ++part) {
+            forwardLevels(data + part * quarter, quarter);
+        }
+        return;
+    }
     if (n > kCachePoints) {
         splitBlock(data, n / 2, roots + n / 2);
         forwardLevels(data, n / 2);
@@ -180,6 +245,14 @@ void FftEngine::forwardLevels(Complex* data, int n)
 void FftEngine::inverseLevels(Complex* data, int n)
 {
     throwIfCancelled();
+    if (n > 2 * kCachePoints) {
+        const int quarter = n / 4;
+        for (int part = 0; part < 4; ++part) {
+            inverseLevels(data + part * quarter, quarter);
+        }
+        mergeTwoLevels(data, quarter, roots + n / 2, roots + n / 4);
+        return;
+    }
     if (n > kCachePoints) {
         inverseLevels(data, n / 2);
         inverseLevels(data + n / 2, n / 2);
