@@ -140,7 +140,7 @@ TEST_F(PrecisionLimit, SquareRoots)
 
 // Roots of order 3 and more build k estimates into each residual, and reach the digit
 // limit before their target reaches kMaxTargetDigits: the cube root of 2 already at a
-// precision of about 5.5 x 10^6, whatever its operand. So their boundaries are drawn at
+// precision of about 4.2 x 10^6. So their boundaries are drawn at
 // a quarter of the largest precision, and the precision's own for the cube root of 2.
 // A negative order adds the reciprocal of the root, whose target grows with the root's
 // (k - 1)P digits.

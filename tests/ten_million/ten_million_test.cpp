@@ -37,6 +37,21 @@ mpfr_prec_t bitsFor(int digits)
     return static_cast<mpfr_prec_t>(std::ceil((digits + 2 * kGuardDigits) * 3.3219280948873626));
 }
 
+// Where two digit strings first differ, with the digits around it from each, or
+// "the same" when they do not.
+std::string firstDifference(const std::string& got, const std::string& expected)
+{
+    std::size_t i = 0;
+    while (i < got.size() && i < expected.size() && got[i] == expected[i]) {
+        ++i;
+    }
+    if (i == got.size() && i == expected.size()) {
+        return "the same";
+    }
+    const std::size_t from = i < 10 ? 0 : i - 10;
+    return "digit " + std::to_string(i) + ": " + got.substr(from, 30) + " against " + expected.substr(from, 30);
+}
+
 // The digits of a plain text, the point left out.
 std::string withoutPoint(const char* text)
 {
@@ -60,7 +75,7 @@ TEST(TenMillionDigits, SquareRootOfTwoAgreesWithMpfr)
     ASSERT_GE(digits.size(), static_cast<std::size_t>(kDigits));
     Real reference(bitsFor(kDigits));
     mpfr_sqrt_ui(reference.get(), 2, MPFR_RNDN);
-    EXPECT_EQ(digits.substr(0, kDigits - 3), referenceDigits(reference.get(), kDigits - 3));
+    EXPECT_EQ(firstDifference(digits.substr(0, kDigits - 3), referenceDigits(reference.get(), kDigits - 3)), "the same");
 }
 
 // "3." and every one of the 10^7 places.
@@ -71,5 +86,5 @@ TEST(TenMillionDigits, PiAgreesWithMpfrOnEveryPlace)
     ASSERT_EQ(digits.size(), static_cast<std::size_t>(kDigits) + 1);
     Real reference(bitsFor(kDigits));
     mpfr_const_pi(reference.get(), MPFR_RNDN);
-    EXPECT_EQ(digits, referenceDigits(reference.get(), kDigits + 1));
+    EXPECT_EQ(firstDifference(digits, referenceDigits(reference.get(), kDigits + 1)), "the same");
 }
