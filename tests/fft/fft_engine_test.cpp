@@ -295,10 +295,10 @@ TEST(ResidueCheck, AcceptsTrueDigitsAndCatchesAnyWrongOne)
 }
 
 // The largest sums: every balanced coefficient B/2 - 1 (the digits 4999... for four
-// digits a coefficient, 499... for three), and all nines. Each transform length from
-// the start's to 2^19 points, and the step from four digits to three, is crossed: the
-// longest product of a length and the shortest of the next, squares and products,
-// against GMP, every sum within the proven bound and no product remade.
+// digits a coefficient, 499... for three), all nines, and long runs of 0 and 9. Each
+// transform length from 1024 points to 2^19, and the step from four digits to three,
+// is crossed: the longest product of a length and the shortest of the next, squares
+// and products, against GMP, every sum within the proven bound and no product remade.
 TEST(FftEngine, LargestSumsAtEveryTransformLengthMatchGmpWithinTheProvenBound)
 {
     FftEngine engine(kStartPoints);
@@ -308,7 +308,8 @@ TEST(FftEngine, LargestSumsAtEveryTransformLengthMatchGmpWithinTheProvenBound)
         for (long long count : {longest, longest + 1}) {
             const int kHere = digitsPerCoefficient(count);
             const long long half = count / 2;
-            for (const std::string& x : {largestSums(half, kHere), std::string(static_cast<std::size_t>(half), '9')}) {
+            for (const std::string& x : {largestSums(half, kHere), std::string(static_cast<std::size_t>(half), '9'),
+                                         runDigits(static_cast<int>(half))}) {
                 const std::string y = x + (count % 2 == 1 ? "9" : "");
                 SCOPED_TRACE(std::to_string(x.size()) + " x " + std::to_string(y.size()));
                 EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y));
