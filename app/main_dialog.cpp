@@ -116,10 +116,8 @@ INT_PTR runCommand(HWND window, int id)
     // Only a file command can run out of memory here: any other id is turned back at once.
     bool ranFileCommand = true;
     refusingOutOfMemory(window, [&] { ranFileCommand = runFileCommand(window, *list, id); });
-    if (ranFileCommand) {
-        releaseKeptBlocks();
+    if (ranFileCommand)
         return TRUE;
-    }
     std::function<void(ArgumentList&)> command = commandOfControl(id);
     if (!command)
         return FALSE;
@@ -127,8 +125,9 @@ INT_PTR runCommand(HWND window, int id)
         afterComputation([list, command] { command(*list); });  // a setting: see isSetting
         return TRUE;
     }
+    // A command's freed blocks stay for the next one, within the cache's cap
+    // (app/block_cache.h), as the engine keeps its transform's buffers.
     refusingOutOfMemory(window, [list, &command] { command(*list); });
-    releaseKeptBlocks();  // a command's working memory goes back once it is done
     return TRUE;
 }
 

@@ -83,7 +83,7 @@ void printHelp()
         "below 2^64) and 0 otherwise; isqrt the whole part of the square root.\n"
         "\n"
         "Settings:\n");
-    printRow("precision=N", "digits of quotients, roots, pi, e and rand, 0 to 1000000");
+    printRow("precision=N", "digits of quotients, roots, pi, e and rand, 0 to 10000000");
     printRow("display=N", "most digits printed of each number; 0 prints every digit");
     printRow("scientific=on|off", "print every number in scientific form");
     std::printf("\nOptions:\n");

@@ -42,7 +42,7 @@ const char* setPrecision(const char* text)
 {
     const long long precision = countOf(text, kMaxPrecision);
     if (precision < 0)
-        return "Precision must be 0 to 1000000";
+        return "Precision must be 0 to 10000000";
     g_precision = static_cast<int>(precision);
     return nullptr;
 }

@@ -41,12 +41,14 @@ std::string folderOf(const char* path)
 
 // The C library's allocator: every block from the heap, and freed memory kept there, as
 // the engine's benchmarks run (bench/kept_memory.h): a fresh block is paid for page by
-// page as it is first written. Another C library keeps its own ways.
+// page as it is first written. Once more than 1 GiB lies free at the top of the heap it
+// goes back to the system, the cap the Windows program's kept blocks have
+// (app/block_cache.h). Another C library keeps its own ways.
 bool keepFreedMemory()
 {
 #ifdef __GLIBC__
     mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
 #endif
     return true;
 }

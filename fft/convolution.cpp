@@ -7,32 +7,53 @@
 #include <cmath>
 #include <memory>
 
-// Exactness of the transform, and why 0.2 is a safe margin.
+// Exactness of the transform: a proof, and the margin checked on every result.
 //
-// The digits are taken k to a coefficient (base 10^k), and a product of up to
-// 2 * points coefficients comes from three transforms of `points` complex
-// points (two for a square). Each of its sums is an integer of at most
-// min(cx, cy) * (10^k - 1)^2 for operands of cx and cy coefficients. The
-// error of a computed sum grows with the size of the operands' coefficients
-// and with their count, and is largest for all-nines operands, whose sums are
-// the largest possible. Measured on all-nines squares and products, as the
-// largest distance of any sum from its integer:
-//   4 digits: 0.023 at 2^18 points (two operands of 10^6 digits) and at most
-//             0.055 at 2^19 points, the most that kFourDigitLimit allows;
-//   3 digits: 0.0005 at 2^20 points, just past kFourDigitLimit, and 0.0015
-//             at kMaxTransformPoints.
-// Random operands stay near a quarter of that. So the worst case stays below
-// a quarter of kRoundingMargin at every length: a result within 0.2 of
-// integers everywhere is far inside its error budget, and one that is not is
-// remade by the exact path. An error so large that a sum lands near the
-// wrong integer, which the margin alone could not see, is caught by the
-// residue check.
+// The digits are taken k to a coefficient (base B = 10^k) in balanced form, each
+// coefficient between -B/2 and B/2 - 1 with a carry into the next, the operand's
+// top coefficient keeping the last carry (at most B). A product of up to
+// 2 * points coefficients comes from three transforms of `points` = 2^n complex
+// points (two for a square), each point carrying two coefficients, weighted.
+//
+// Percival's theorem (Math. Comp. 72, 2003) bounds the error of a cyclic
+// convolution z of complex vectors u and v computed through radix-2 transforms
+// in floating point of unit roundoff eps, with roots of unity off by at most
+// beta:
+//     max |z' - z| < |u| |v| ((1 + eps)^(3n) (1 + sqrt(5) eps)^(3n+1) (1 + beta)^(3n) - 1)
+// with |u| the Euclidean norm. The weights on the way in and out add two
+// complex products of each value with a root (at most sqrt(5) eps + beta
+// each, and the output's is taken relative to |z| <= |u| |v|), so:
+//     bound = |u| |v| ((1 + eps)^(3n) (1 + sqrt(5) eps)^(3n+4) (1 + beta)^(3n+3) - 1)
+// Here eps = 2^-53, beta = 2^-53 (fillRoots computes every root in extended
+// precision and rounds it once; tests/fft measures the table against MPFR),
+// and |u|^2 <= (2 * points + 3) (B/2)^2: 2 * points coefficients of at most
+// B/2 in magnitude, one of them up to B. When the bound is below 1/2, every
+// computed sum rounds to its integer: the product is exact, proven.
+//
+//   k = 4: bound 0.352 at 2^18 points (products of up to 2 097 152 digits),
+//          0.739 at 2^19: not proven there;
+//   k = 3: bound 0.143 at 2^23 points (kMaxTransformPoints, 50 331 648 digits),
+//          0.296 at 2^24, 0.615 at 2^25.
+// digitsPerCoefficient takes the most digits whose bound, at the points they
+// need, stays below kProvenError.
+//
+// The bound is far above what the transforms meet. Measured as the largest
+// distance of any sum from its integer on the operands with the largest sums
+// (every balanced coefficient B/2 - 1, the digits 4999... or 499...), and
+// on all nines (bench/fft_error_bench prints the table, fft/README.md keeps it):
+// see fft/README.md. So a result further than kRoundingMargin from integers
+// means something the proof does not cover went wrong (the machine, or a fault
+// in the code): it is remade by the exact path, and so is any result whose
+// digits fail the residue check.
 
 namespace {
 
-// Products of at most this many digits take four digits a coefficient, longer
-// ones three.
-constexpr long long kFourDigitLimit = 4194304;  // digits of a product, 2^22
+// The most a proven bound may reach: below one half, every sum rounds to its
+// own integer.
+constexpr double kProvenError = 0.5;
+
+static_assert(provenErrorBound(4, 262144) < kProvenError, "four digits are proven up to 2^18 points");
+static_assert(provenErrorBound(3, kMaxTransformPoints) < kProvenError, "three digits reach the largest transform");
 
 // The passes over every point (loading, rounding, digits) look for a cancel once per
 // this many points, as the transform does once a cache-sized block.
@@ -47,13 +68,22 @@ double nearestInteger(double value)
     return (value + kRoundingShift) - kRoundingShift;
 }
 
-// The coefficient of 10^(k*m) of the digits x (most significant first): the
-// k digits that end m*k places before x's last one, or 0 past its first.
-double coefficient(const double* x, int n, int k, long long m)
+// The coefficient of 10^(K*m) of the digits x (most significant first): the
+// K digits that end m*K places before x's last one, or 0 past its first.
+template <int K>
+double coefficient(const double* x, int n, long long m)
 {
-    const long long end = n - m * k;
+    const long long end = n - m * K;
+    if (end >= K) {
+        const double* d = x + (end - K);
+        double value = d[0];
+        for (int t = 1; t < K; ++t) {
+            value = value * 10.0 + d[t];
+        }
+        return value;
+    }
     double value = 0.0;
-    for (long long i = end > k ? end - k : 0; i < end; ++i) {
+    for (long long i = 0; i < end; ++i) {
         value = value * 10.0 + x[i];
     }
     return value;
@@ -64,11 +94,107 @@ Complex times(Complex a, Complex b)
     return Complex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
 }
 
+// The coefficients of an operand in balanced form, one after another from the
+// lowest: each is its K digits plus the carry from below, less B when that
+// reaches B/2, which then carries 1 up. The top coefficient keeps its carry, so
+// the value stays the same and the operand needs no coefficient more.
+template <int K>
+class BalancedCoefficients {
+public:
+    static constexpr double kBase = K == 4 ? 10000.0 : 1000.0;
+
+    BalancedCoefficients(const double* digits, int n, long long first)
+        : x(digits), length(n), top((n + K - 1) / K - 1), m(first), carry(carryInto(first))
+    {
+    }
+
+    double next()
+    {
+        const double value = coefficient<K>(x, length, m) + carry;
+        const bool lowered = m < top && value >= kBase / 2;
+        ++m;
+        carry = lowered ? 1.0 : 0.0;
+        return lowered ? value - kBase : value;
+    }
+
+private:
+    // The carry into coefficient `first`: 1 when the coefficients below it end in
+    // one of at least B/2, after any run of B/2 - 1 (which passes its carry on).
+    double carryInto(long long first) const
+    {
+        if (first > top) {
+            return 0.0;
+        }
+        for (long long below = first - 1; below >= 0; --below) {
+            const double value = coefficient<K>(x, length, below);
+            if (value != kBase / 2 - 1) {
+                return value >= kBase / 2 ? 1.0 : 0.0;
+            }
+        }
+        return 0.0;
+    }
+
+    const double* x;
+    int length;
+    long long top;  // the operand's last coefficient
+    long long m;    // the next one
+    double carry;
+};
+
+static_assert(BalancedCoefficients<4>::kBase == 10000.0 && BalancedCoefficients<3>::kBase == 1000.0,
+              "the coefficients of four and three digits");
+
+// buffer[j] = (c[j] + i c[j + points]) * weights[j], c the balanced coefficients of x.
+template <int K>
+void loadBalanced(Complex* buffer, const Complex* weights, const double* x, int nx, int points)
+{
+    BalancedCoefficients<K> low(x, nx, 0);
+    BalancedCoefficients<K> high(x, nx, points);
+    for (int j = 0; j < points; ++j) {
+        if (j % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
+        const Complex pair{low.next(), high.next()};
+        buffer[j] = times(pair, weights[j]);
+    }
+}
+
+// The K digits of a carried sum, written backwards from just before `end`.
+template <int K>
+void sumDigits(double sum, double* end)
+{
+    int value = static_cast<int>(sum);
+    for (int t = 1; t <= K; ++t) {
+        end[-t] = value % 10;
+        value /= 10;
+    }
+}
+
+// The digits of the carried sums 0 .. top - 1 (sum m in the real part of point m,
+// sum points + m in its imaginary part), each K of them, the last digits of `digits`.
+template <int K>
+void fullSumDigits(const Complex* sums, int points, int top, double* digits, int length)
+{
+    const int lowEnd = std::min(top, points);
+    for (int m = 0; m < lowEnd; ++m) {
+        if (m % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
+        sumDigits<K>(sums[m].re, digits + length - m * K);
+    }
+    for (int m = points; m < top; ++m) {
+        if (m % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
+        sumDigits<K>(sums[m - points].im, digits + length - m * K);
+    }
+}
+
 }  // namespace
 
 int digitsPerCoefficient(long long count)
 {
-    return count <= kFourDigitLimit ? 4 : 3;
+    return provenErrorBound(4, pointsFor(count, 4)) < kProvenError ? 4 : 3;
 }
 
 double* FftEngine::convolve(const double* x, int nx, const double* y, int ny, int& length)
@@ -102,18 +228,15 @@ double* FftEngine::product(const double* x, int nx, const double* y, int ny, boo
 }
 
 // buffer[j] = (c[j] + i c[j + points]) * e^(2 pi i j / (4 points)), c the
-// coefficients of x. The weights turn the cyclic convolution of the
+// balanced coefficients of x. The weights turn the cyclic convolution of the
 // transform into the product modulo t^points - i, whose real and imaginary
 // parts are the low and high halves of a product of 2 * points coefficients.
 void FftEngine::loadWeighted(Complex* buffer, const double* x, int nx, int k, int points)
 {
-    const Complex* weights = roots + 2 * points;
-    for (int j = 0; j < points; ++j) {
-        if (j % kCheckPoints == 0) {
-            throwIfCancelled();
-        }
-        const Complex pair{coefficient(x, nx, k, j), coefficient(x, nx, k, j + points)};
-        buffer[j] = times(pair, weights[j]);
+    if (k == 4) {
+        loadBalanced<4>(buffer, roots + 2 * points, x, nx, points);
+    } else {
+        loadBalanced<3>(buffer, roots + 2 * points, x, nx, points);
     }
 }
 
@@ -189,16 +312,14 @@ double* FftEngine::coefficientDigits(int points, int k, long long count, int& le
     }
     length = top * k + decimalDigits(static_cast<int>(sum(top)));
     std::unique_ptr<double[]> digits(new double[length]);
-    int place = length;
-    for (int m = 0; m <= top; ++m) {
-        if (m % kCheckPoints == 0) {
-            throwIfCancelled();
-        }
-        int value = static_cast<int>(sum(m));
-        for (int t = 0; t < k && place > 0; ++t) {
-            digits[--place] = value % 10;
-            value /= 10;
-        }
+    if (k == 4) {
+        fullSumDigits<4>(sums, points, top, digits.get(), length);
+    } else {
+        fullSumDigits<3>(sums, points, top, digits.get(), length);
+    }
+    int value = static_cast<int>(sum(top));  // the first sum: the first digits, as many as it has
+    for (int place = length - top * k; place > 0; value /= 10) {
+        digits[--place] = value % 10;
     }
     return digits.release();
 }

@@ -1,12 +1,24 @@
 #include "fft/fft_engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fft/cancellation.h"
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
+constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
+
+// The roots of the top level are made as products of a table of this many roots
+// of the smallest angles and one root per block of as many.
+constexpr int kRootBlock = 1024;  // roots
+
+// A complex number in extended precision, for the roots as they are made.
+struct ExtendedComplex {
+    long double re;
+    long double im;
+};
 
 // Blocks of at most this many points are transformed level by level while
 // they sit in the cache; larger ones are halved first (depth first).
@@ -15,16 +27,27 @@ constexpr int kCachePoints = 4096;  // complex points, 64 KiB
 // One radix-2 step of the forward transform (decimation in frequency) on a
 // block of 2*half points: the sums and the twisted differences become the
 // two half-length problems.
+// (u - v) * w: the difference of a split, twisted by its root.
+inline Complex twisted(Complex u, Complex v, Complex w)
+{
+    const double dre = u.re - v.re;
+    const double dim = u.im - v.im;
+    return Complex{dre * w.re - dim * w.im, dre * w.im + dim * w.re};
+}
+
+// v * conj(w): the second input of a merge, untwisted.
+inline Complex untwisted(Complex v, Complex w)
+{
+    return Complex{v.re * w.re + v.im * w.im, v.im * w.re - v.re * w.im};
+}
+
 void splitBlock(Complex* a, int half, const Complex* twiddles)
 {
     for (int j = 0; j < half; ++j) {
         const Complex u = a[j];
         const Complex v = a[j + half];
-        const Complex w = twiddles[j];
-        const double dre = u.re - v.re;
-        const double dim = u.im - v.im;
         a[j] = Complex{u.re + v.re, u.im + v.im};
-        a[j + half] = Complex{dre * w.re - dim * w.im, dre * w.im + dim * w.re};
+        a[j + half] = twisted(u, v, twiddles[j]);
     }
 }
 
@@ -34,28 +57,65 @@ void mergeBlock(Complex* a, int half, const Complex* twiddles)
 {
     for (int j = 0; j < half; ++j) {
         const Complex u = a[j];
-        const Complex v = a[j + half];
-        const Complex w = twiddles[j];
-        const Complex t{v.re * w.re + v.im * w.im, v.im * w.re - v.re * w.im};
+        const Complex t = untwisted(a[j + half], twiddles[j]);
         a[j] = Complex{u.re + t.re, u.im + t.im};
         a[j + half] = Complex{u.re - t.re, u.im - t.im};
     }
 }
 
+// Two levels of splitBlock in one pass over a block of 4*quarter points: the
+// level of the whole block (roots `outer`, of 4*quarter points) and that of each
+// half (roots `inner`), with the same operations in the same order, so the
+// results are those of the two passes, read and written once instead of twice.
+void splitTwoLevels(Complex* a, int quarter, const Complex* outer, const Complex* inner)
+{
+    Complex* b = a + quarter;
+    Complex* c = a + 2 * quarter;
+    Complex* d = a + 3 * quarter;
+    for (int j = 0; j < quarter; ++j) {
+        const Complex x0 = a[j];
+        const Complex x1 = b[j];
+        const Complex x2 = c[j];
+        const Complex x3 = d[j];
+        const Complex sum02{x0.re + x2.re, x0.im + x2.im};
+        const Complex sum13{x1.re + x3.re, x1.im + x3.im};
+        const Complex diff02 = twisted(x0, x2, outer[j]);
+        const Complex diff13 = twisted(x1, x3, outer[j + quarter]);
+        a[j] = Complex{sum02.re + sum13.re, sum02.im + sum13.im};
+        b[j] = twisted(sum02, sum13, inner[j]);
+        c[j] = Complex{diff02.re + diff13.re, diff02.im + diff13.im};
+        d[j] = twisted(diff02, diff13, inner[j]);
+    }
+}
+
+// Two levels of mergeBlock in one pass: those of each half (roots `inner`), then
+// that of the whole block (roots `outer`), as splitTwoLevels undoes them.
+void mergeTwoLevels(Complex* a, int quarter, const Complex* outer, const Complex* inner)
+{
+    Complex* b = a + quarter;
+    Complex* c = a + 2 * quarter;
+    Complex* d = a + 3 * quarter;
+    for (int j = 0; j < quarter; ++j) {
+        const Complex t01 = untwisted(b[j], inner[j]);
+        const Complex t23 = untwisted(d[j], inner[j]);
+        const Complex y0{a[j].re + t01.re, a[j].im + t01.im};
+        const Complex y1{a[j].re - t01.re, a[j].im - t01.im};
+        const Complex y2{c[j].re + t23.re, c[j].im + t23.im};
+        const Complex y3{c[j].re - t23.re, c[j].im - t23.im};
+        const Complex t02 = untwisted(y2, outer[j]);
+        const Complex t13 = untwisted(y3, outer[j + quarter]);
+        a[j] = Complex{y0.re + t02.re, y0.im + t02.im};
+        c[j] = Complex{y0.re - t02.re, y0.im - t02.im};
+        b[j] = Complex{y1.re + t13.re, y1.im + t13.im};
+        d[j] = Complex{y1.re - t13.re, y1.im - t13.im};
+    }
+}
+
 }  // namespace
 
-// A product of `count` digits has at most ceil(count / k) coefficients of k
-// digits (ceil(nx/k) + ceil(ny/k) - 1 <= ceil((nx+ny)/k)), and each complex
-// point carries two of them.
 int transformPoints(long long count)
 {
-    const int k = digitsPerCoefficient(count);
-    const long long coefficients = (count + k - 1) / k;
-    int points = 1;
-    while (2LL * points < coefficients) {
-        points *= 2;
-    }
-    return points;
+    return static_cast<int>(pointsFor(count, digitsPerCoefficient(count)));
 }
 
 // The buffers are zeroed when they are made, so that their memory is
@@ -102,15 +162,32 @@ void FftEngine::resize(int points)
 }
 
 // The top level (L = 4 * points, a quarter circle) is computed, and only its
-// first octant from sin and cos, each root from its own angle, so its error
-// is a few units in the last place, not one accumulated over the table; the
-// other octant and every lower level are exact copies of those values.
+// first octant, each root in extended precision and rounded once to double: the
+// root of angle (a * kRootBlock + b) * step as the product of two from sin and cos,
+// those of a * kRootBlock * step and of b * step, so that only a few thousand
+// angles go through sin and cos. Each part of the product is within a few units
+// of the extended format (2^-64) before its rounding to half a unit of a double
+// (2^-54), so every root lies within 2^-53 of its true value, as the proof of
+// exactness assumes (convolution.cpp; tests/fft measures the table). The other
+// octant and every lower level are exact copies of those values.
 void FftEngine::fillRoots(int points)
 {
     Complex* top = roots + 2 * points;
-    const double step = kHalfPi / points;
-    for (int j = 0; 2 * j <= points; ++j) {
-        top[j] = Complex{std::cos(j * step), std::sin(j * step)};
+    const long double step = kHalfPi / points;
+    const int octant = points / 2;  // the roots j = 0 .. octant are computed
+    const auto rootAt = [](long double angle) { return ExtendedComplex{std::cos(angle), std::sin(angle)}; };
+    std::vector<ExtendedComplex> fine(static_cast<std::size_t>(std::min(octant + 1, kRootBlock)));
+    for (std::size_t b = 0; b < fine.size(); ++b) {
+        fine[b] = rootAt(static_cast<long double>(b) * step);
+    }
+    for (int start = 0; start <= octant; start += kRootBlock) {
+        const ExtendedComplex coarse = rootAt(static_cast<long double>(start) * step);
+        const int end = std::min(octant + 1, start + kRootBlock);
+        for (int j = start; j < end; ++j) {
+            const ExtendedComplex& f = fine[static_cast<std::size_t>(j - start)];
+            top[j] = Complex{static_cast<double>(coarse.re * f.re - coarse.im * f.im),
+                             static_cast<double>(coarse.re * f.im + coarse.im * f.re)};
+        }
     }
     for (int j = points / 2 + 1; j < points; ++j) {
         top[j] = Complex{top[points - j].im, top[points - j].re};
@@ -144,6 +221,14 @@ void FftEngine::transform(Complex* data, int n, int direction)
 void FftEngine::forwardLevels(Complex* data, int n)
 {
     throwIfCancelled();  // once a cache-sized block: a long transform stops within moments
+    if (n > 2 * kCachePoints) {
+        const int quarter = n / 4;
+        splitTwoLevels(data, quarter, roots + n / 2, roots + n / 4);
+        for (int part = 0; part < 4; ++part) {
+            forwardLevels(data + part * quarter, quarter);
+        }
+        return;
+    }
     if (n > kCachePoints) {
         splitBlock(data, n / 2, roots + n / 2);
         forwardLevels(data, n / 2);
@@ -160,6 +245,14 @@ void FftEngine::forwardLevels(Complex* data, int n)
 void FftEngine::inverseLevels(Complex* data, int n)
 {
     throwIfCancelled();
+    if (n > 2 * kCachePoints) {
+        const int quarter = n / 4;
+        for (int part = 0; part < 4; ++part) {
+            inverseLevels(data + part * quarter, quarter);
+        }
+        mergeTwoLevels(data, quarter, roots + n / 2, roots + n / 4);
+        return;
+    }
     if (n > kCachePoints) {
         inverseLevels(data, n / 2);
         inverseLevels(data + n / 2, n / 2);

@@ -6,17 +6,62 @@ struct Complex {
     double im;
 };
 
-// Complex points the engine starts with, and the most one transform ever
-// uses: longer products are taken in pieces that fit. A point carries two
-// coefficients of up to four decimal digits each, so the start holds a
-// product of two million digits; the buffers take 80 bytes a point.
+// Complex points the engine starts with, and the most one transform uses: a
+// point carries two coefficients, of four decimal digits each up to 2^18 points
+// and three beyond, so the start holds a product of two million digits and the
+// largest one of 3 x 2^24 = 50 331 648, every product the number layer's limits
+// allow. The buffers take 80 bytes a point: 640 MiB at the largest.
 constexpr int kStartPoints = 262144;          // complex points, 2^18
-constexpr int kMaxTransformPoints = 2097152;  // complex points, 2^21
+constexpr int kMaxTransformPoints = 8388608;  // complex points, 2^23
 
 // A rounded convolution sum further than this from its nearest integer means
-// the floating-point error may have grown near one half; the product is then
-// computed again by the exact path (convolution.cpp says why 0.2).
+// the floating-point error grew beyond what the proof allows for; the product
+// is then computed again by the exact path (convolution.cpp).
 constexpr double kRoundingMargin = 0.2;
+
+// Complex points for a product of `count` digits at k digits a coefficient:
+// the smallest power of two that holds its coefficients, two a point. A product
+// of `count` digits has at most ceil(count / k) coefficients of k digits
+// (ceil(nx/k) + ceil(ny/k) - 1 <= ceil((nx+ny)/k)).
+constexpr long long pointsFor(long long count, int k)
+{
+    const long long coefficients = (count + k - 1) / k;
+    long long points = 1;
+    while (2 * points < coefficients) {
+        points *= 2;
+    }
+    return points;
+}
+
+// An upper bound on (1 + x)^m - 1 for m x < 1: m x / (1 - m x). Computed this
+// way, not as the power, since 1 + x rounds to 1 for the x below.
+constexpr double growth(double x, int m)
+{
+    return m * x / (1.0 - m * x);
+}
+
+// A bound, proven, on the distance of any convolution sum from its integer in a
+// product through transforms of `points` (a power of two) at k digits a
+// coefficient: convolution.cpp derives it.
+constexpr double provenErrorBound(int k, long long points)
+{
+    constexpr double eps = 1.0 / 9007199254740992.0;  // 2^-53: the unit roundoff of a double
+    constexpr double beta = eps;                       // the most a root of the table is off
+    constexpr double sqrt5 = 2.2360679774997897;
+    int n = 0;
+    while ((1LL << n) < points) {
+        ++n;
+    }
+    double half = 0.5;
+    for (int i = 0; i < k; ++i) {
+        half *= 10.0;
+    }
+    const double norms = static_cast<double>(2 * points + 3) * half * half;  // |u| |v|
+    const double a = growth(eps, 3 * n);
+    const double b = growth(sqrt5 * eps, 3 * n + 4);
+    const double c = growth(beta, 3 * n + 3);
+    return norms * (a + b + c + a * b + a * c + b * c + a * b * c);  // (1 + a)(1 + b)(1 + c) - 1
+}
 
 // Products of decimal digit arrays through a complex FFT in double precision.
 // Its buffers are shared state, so an instance is for one thread at a time
@@ -30,12 +75,12 @@ constexpr double kRoundingMargin = 0.2;
 // tested the same way, down to schoolbook products of short pieces, which are
 // exact in doubles.
 //
-// What that guarantees: a result with one wrong digit, or with wrong digits
-// whose errors do not cancel modulo 2^31 - 1, is never returned. A wrong result
-// passes only if a sum's error grew far beyond the worst measured (0.055 against
-// the margin of 0.2; convolution.cpp), so far that it rounded to another integer
-// unseen, and the errors of its digits add up to an exact multiple of 2^31 - 1.
-// The margin rests on those measurements, not on a proof.
+// What that guarantees: the digits per coefficient are chosen so that a proven
+// bound keeps every sum within one half of its integer (convolution.cpp), so a
+// result of the transform is exact when the machine computes as the proof
+// assumes. The two checks stand guard beside the proof: a result with one wrong
+// digit, or with wrong digits whose errors do not cancel modulo 2^31 - 1, is
+// never returned.
 class FftEngine {
 public:
     int size;            // complex points the buffers hold; a power of two

@@ -41,7 +41,11 @@ SplitSums leafSums(const SplitSeries& series, int first, int end)
     for (int k = first; k < end; ++k) {
         const TermFactors factors = series.term(k);
         if (series.hasNumerators) {
-            p.multiplyBy(factors.p);
+            for (std::uint64_t factor : {factors.pHigh, factors.pLow}) {
+                if (factor != 1) {
+                    p.multiplyBy(factor);
+                }
+            }
             pNegative = pNegative != factors.pNegative;
         }
         for (std::uint64_t factor : {factors.qHigh, factors.qLow}) {

@@ -14,9 +14,11 @@
 // Two neighbouring ranges join as P = P1 P2, Q = Q1 Q2, T = T1 Q2 + P1 T2, so
 // the products grow evenly up the tree and their cost stays quasi-linear.
 
-// One term's factors; each must be below 10^18, and q(k) is qHigh x qLow.
+// One term's factors; each must be below 10^18, p(k) is pHigh x pLow and q(k) is
+// qHigh x qLow.
 struct TermFactors {
-    std::uint64_t p;
+    std::uint64_t pHigh;
+    std::uint64_t pLow;
     bool pNegative;
     std::uint64_t qHigh;
     std::uint64_t qLow;

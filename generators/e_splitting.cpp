@@ -17,7 +17,7 @@ constexpr int kELeafTerms = 128;  // terms
 // t_k = 1/k!: each term is the one before over k.
 TermFactors factorialTerm(int k)
 {
-    return {1, false, k == 0 ? 1u : static_cast<std::uint64_t>(k), 1, 1};
+    return {1, 1, false, k == 0 ? 1u : static_cast<std::uint64_t>(k), 1, 1};
 }
 
 const SplitSeries kFactorialSeries = {factorialTerm, false, kELeafTerms};

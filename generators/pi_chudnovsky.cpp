@@ -31,38 +31,21 @@ constexpr int kPiLeafTerms = 96;  // terms
 // 151931373056000 = 10^14.18164..., apart from the growth of a(k); rounded down.
 constexpr double kDigitsPerTerm = 14.1816;  // digits
 
-// Every factor stays below 10^18, as the leaves require, for k below 240000
-// (p(k) < 72 k^3): pi to more than 3 million places.
+// Every factor stays below 10^18, as the leaves require, for k below 10^6
+// ((6k - 5)(2k - 1) < 12 k^2, 6k - 1 and k^3): pi to more than 14 million places.
+// p(k) whole, below 72 k^3, would pass 10^18 from k = 240000 (3.4 million places).
 TermFactors chudnovskyTerm(int k)
 {
     if (k == 0) {
-        return {1, false, 1, 1, kConstantTerm};
+        return {1, 1, false, 1, 1, kConstantTerm};
     }
     const std::uint64_t n = static_cast<std::uint64_t>(k);
-    return {(6 * n - 5) * (2 * n - 1) * (6 * n - 1), true, n * n * n, kCubeOverTwentyFour,
-            kConstantTerm + kLinearTerm * n};
+    return {(6 * n - 5) * (2 * n - 1), 6 * n - 1, true, n * n * n, kCubeOverTwentyFour, kConstantTerm + kLinearTerm * n};
 }
-
-const SplitSeries kChudnovskySeries = {chudnovskyTerm, true, kPiLeafTerms};
 
 double linearFactor(int k)
 {
     return static_cast<double>(kConstantTerm) + static_cast<double>(kLinearTerm) * k;
-}
-
-// The terms from N on add up to less than a(N) 10^(-14.18164... N) (1 + 10^-13),
-// and the whole sum exceeds 13591408 > a(0) (1 - 10^-7); so the sum of the
-// first N terms is within a relative 10^-(digits+1) of the whole once
-//     14.1816 N - log10(a(N) / a(0)) >= digits + 2,
-// the one digit to spare covering the rounding of the constant and the doubles.
-int chudnovskyTermCount(int digits)
-{
-    int n = static_cast<int>((digits + 2) / kDigitsPerTerm);
-    n = n < 1 ? 1 : n;
-    while (n * kDigitsPerTerm - std::log10(linearFactor(n) / linearFactor(0)) < digits + 2) {
-        ++n;
-    }
-    return n;
 }
 
 // pi = 426880 sqrt(10005) Q / T = 4270934400 y Q / T with y = 1/sqrt(10005),
@@ -80,5 +63,22 @@ FixedPoint piChudnovskySum()
 }
 
 }  // namespace
+
+const SplitSeries kChudnovskySeries = {chudnovskyTerm, true, kPiLeafTerms};
+
+// The terms from N on add up to less than a(N) 10^(-14.18164... N) (1 + 10^-13),
+// and the whole sum exceeds 13591408 > a(0) (1 - 10^-7); so the sum of the
+// first N terms is within a relative 10^-(digits+1) of the whole once
+//     14.1816 N - log10(a(N) / a(0)) >= digits + 2,
+// the one digit to spare covering the rounding of the constant and the doubles.
+int chudnovskyTermCount(int digits)
+{
+    int n = static_cast<int>((digits + 2) / kDigitsPerTerm);
+    n = n < 1 ? 1 : n;
+    while (n * kDigitsPerTerm - std::log10(linearFactor(n) / linearFactor(0)) < digits + 2) {
+        ++n;
+    }
+    return n;
+}
 
 const SeriesConstant kPiChudnovsky = {piChudnovskySum, splittingErrorBound};

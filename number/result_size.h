@@ -7,12 +7,12 @@
 // the work and refuses with "Result too large" when it does not fit.
 constexpr long long kMaxDigits = 50000000;      // digits of any number the work builds
 constexpr long long kMaxExponent = 2000000000;  // magnitude of any result's exponent
-constexpr int kMaxPrecision = 1000000;          // largest precision the settings allow
+constexpr int kMaxPrecision = 10000000;         // largest precision the settings allow
 // Digits the reciprocals and roots may aim at, P = precision + digits + |exponent| + 1
-// of their operand. At this target a square root takes about two minutes and a
-// reciprocal about one; beyond it their products outgrow one transform and the time
-// climbs steeply (tools/worst-case.sh).
-constexpr long long kMaxTargetDigits = 8000000;
+// of their operand: the largest precision and an operand of about as many digits.
+// Their products then reach about 2P digits, within one transform of the engine and
+// within kMaxDigits (tools/worst-case.sh times the slowest of them).
+constexpr long long kMaxTargetDigits = 12000000;
 // Digits the statistics may pass over, summed over their passes: each passes once per
 // value over numbers as wide as the values' span, so many values far apart take long
 // though no number is large. A Sum of this many takes about a minute.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,19 @@ std::vector<double> engineSquareDigits(FftEngine& engine, const std::string& x)
     return digits;
 }
 
+// n digits whose coefficients of k digits are all B/2 - 1 (4999... or 499...): in
+// balanced form the largest a coefficient gets, and so the largest sums.
+std::string largestSums(long long n, int k)
+{
+    std::string digits(static_cast<std::size_t>(n), '9');
+    for (long long i = 0; i < n; ++i) {
+        if ((n - 1 - i) % k == k - 1) {
+            digits[static_cast<std::size_t>(i)] = '4';
+        }
+    }
+    return digits;
+}
+
 // For tests that change the rounding margin: an engine of their own.
 class EngineMargin : public ::testing::Test {
 protected:
@@ -65,8 +80,8 @@ protected:
 
 }  // namespace
 
-// Two coefficients a point, four digits a coefficient up to products of 2^22
-// digits and three beyond; the largest transform holds 3 x 2^22 digits.
+// Two coefficients a point, four digits a coefficient up to products of 2^21
+// digits and three beyond; the largest transform holds 3 x 2^24 digits.
 TEST(FftEngine, TransformShapeFollowsTheProductLength)
 {
     struct Case {
@@ -75,16 +90,71 @@ TEST(FftEngine, TransformShapeFollowsTheProductLength)
         int points;
     };
     const Case cases[] = {
-        {1, 4, 1},        {2, 4, 1},        {8, 4, 1},        {9, 4, 2},
-        {16, 4, 2},       {17, 4, 4},       {2097152, 4, 262144}, {2097153, 4, 524288},
-        {4194304, 4, 524288}, {4194305, 3, 1048576}, {12582912, 3, 2097152}, {12582913, 3, 4194304},
+        {1, 4, 1},           {2, 4, 1},           {8, 4, 1},           {9, 4, 2},
+        {16, 4, 2},          {17, 4, 4},          {2097152, 4, 262144}, {2097153, 3, 524288},
+        {3145728, 3, 524288}, {3145729, 3, 1048576}, {50331648, 3, 8388608}, {50331649, 3, 16777216},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(digitsPerCoefficient(c.count), c.digitsPerCoefficient) << c.count;
         EXPECT_EQ(transformPoints(c.count), c.points) << c.count;
     }
     EXPECT_EQ(kStartPoints, transformPoints(2097152));
-    EXPECT_EQ(kMaxTransformPoints, transformPoints(12582912));
+    EXPECT_EQ(kMaxTransformPoints, transformPoints(50331648));
+}
+
+// The digits a coefficient are the most whose proven bound stays below one half:
+// four are proven up to 2^18 points and not at 2^19, three up to the largest
+// transform and beyond.
+TEST(FftEngine, DigitsPerCoefficientAreTheMostTheBoundProves)
+{
+    EXPECT_LT(provenErrorBound(4, 262144), 0.5);
+    EXPECT_GT(provenErrorBound(4, 524288), 0.5);
+    EXPECT_LT(provenErrorBound(3, kMaxTransformPoints), 0.5);
+    EXPECT_LT(provenErrorBound(3, 2LL * kMaxTransformPoints), 0.5);
+    EXPECT_GT(provenErrorBound(3, 4LL * kMaxTransformPoints), 0.5);
+    for (int log2 = 0; log2 <= 23; ++log2) {
+        const long long points = 1LL << log2;
+        EXPECT_LT(provenErrorBound(digitsPerCoefficient(2 * points * 3), points), 0.5) << points;
+        EXPECT_LT(provenErrorBound(3, points), provenErrorBound(4, points)) << points;
+        EXPECT_LT(provenErrorBound(3, points), provenErrorBound(3, 2 * points)) << points;
+    }
+}
+
+// The proof takes every root of the table to lie within 2^-53 of its true value:
+// each against MPFR's, every entry of a table of 2^16 points, every 61st of the
+// top level of one of 2^20.
+TEST(FftEngine, RootsOfUnityLieWithinTheBoundTheProofAssumes)
+{
+    constexpr mpfr_prec_t kBits = 128;
+    const double allowed = std::ldexp(1.0, -53);
+    double largest = 0.0;
+    const auto check = [&](const FftEngine& engine, long long level, long long j) {
+        Real angle(kBits);
+        Real part(kBits);
+        mpfr_const_pi(angle.get(), MPFR_RNDN);
+        mpfr_mul_si(angle.get(), angle.get(), 2 * j, MPFR_RNDN);
+        mpfr_div_si(angle.get(), angle.get(), level, MPFR_RNDN);
+        const Complex root = engine.roots[level / 2 + j];
+        mpfr_cos(part.get(), angle.get(), MPFR_RNDN);
+        mpfr_sub_d(part.get(), part.get(), root.re, MPFR_RNDN);
+        const double re = mpfr_get_d(part.get(), MPFR_RNDN);
+        mpfr_sin(part.get(), angle.get(), MPFR_RNDN);
+        mpfr_sub_d(part.get(), part.get(), root.im, MPFR_RNDN);
+        const double im = mpfr_get_d(part.get(), MPFR_RNDN);
+        largest = std::max(largest, std::hypot(re, im));
+    };
+    const FftEngine small(65536);
+    for (long long level = 2; level <= 4 * 65536; level *= 2) {
+        for (long long j = 0; j < std::min(level / 2, 65536LL); ++j) {
+            check(small, level, j);
+        }
+    }
+    const FftEngine large(1048576);
+    for (long long j = 0; j < 1048576; j += 61) {
+        check(large, 4 * 1048576, j);
+    }
+    EXPECT_LE(largest, allowed);
+    EXPECT_GT(largest, 0.0);  // the table is rounded, and the check sees it
 }
 
 TEST(FftEngine, SmallProductsGiveTheirDigits)
@@ -196,8 +266,8 @@ TEST_F(EngineMargin, TightMarginSplitsLongProductsIntoExactPieces)
 {
     engine.roundingMargin = 1e-6;
     const long long before = engine.exactFallbacks;
-    const std::string x = randomDigits(20000);
-    const std::string y = randomDigits(15000);
+    const std::string x = largestSums(20000, 4);
+    const std::string y = largestSums(15000, 4);
     EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y));
     EXPECT_GT(engine.exactFallbacks, before);
 }
@@ -222,4 +292,32 @@ TEST(ResidueCheck, AcceptsTrueDigitsAndCatchesAnyWrongOne)
     std::vector<double> swapped = digits;
     std::swap(swapped[10], swapped[11]);
     EXPECT_EQ(residueMatches(x.data(), 300, y.data(), 200, swapped.data(), count), digits[10] == digits[11]);
+}
+
+// The largest sums: every balanced coefficient B/2 - 1 (the digits 4999... for four
+// digits a coefficient, 499... for three), all nines, and long runs of 0 and 9. Each
+// transform length from 1024 points to 2^19, and the step from four digits to three,
+// is crossed: the longest product of a length and the shortest of the next, squares
+// and products, against GMP, every sum within the proven bound and no product remade.
+TEST(FftEngine, LargestSumsAtEveryTransformLengthMatchGmpWithinTheProvenBound)
+{
+    FftEngine engine(kStartPoints);
+    for (long long points = 1024; points <= 524288; points *= 2) {
+        const int k = digitsPerCoefficient(2 * points * 3);
+        const long long longest = 2 * points * k;  // digits of the longest product of this length
+        for (long long count : {longest, longest + 1}) {
+            const int kHere = digitsPerCoefficient(count);
+            const long long half = count / 2;
+            for (const std::string& x : {largestSums(half, kHere), std::string(static_cast<std::size_t>(half), '9'),
+                                         runDigits(static_cast<int>(half))}) {
+                const std::string y = x + (count % 2 == 1 ? "9" : "");
+                SCOPED_TRACE(std::to_string(x.size()) + " x " + std::to_string(y.size()));
+                EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y));
+                EXPECT_LE(engine.largestRoundingError, provenErrorBound(kHere, transformPoints(count)));
+                EXPECT_EQ(engineSquareDigits(engine, x), referenceDigits(x, x));
+                EXPECT_LE(engine.largestRoundingError, provenErrorBound(kHere, transformPoints(2 * half)));
+            }
+        }
+    }
+    EXPECT_EQ(engine.exactFallbacks, 0);
 }

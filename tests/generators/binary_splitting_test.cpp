@@ -4,33 +4,36 @@
 #include <string>
 
 #include "generators/binary_splitting.h"
+#include "generators/pi_chudnovsky.h"
+#include "number/result_size.h"
 #include "reference.h"
 
 namespace {
 
-// A series with signed numerators of mixed signs, q(k) of two factors (one
-// of them up to 10^18 - 1) and a(k) growing: every kind of join is exercised.
+// A series with signed numerators of mixed signs, p(k) and q(k) of two factors
+// (one of each up to 10^18 - 1) and a(k) growing: every kind of join is exercised.
 TermFactors mixedTerm(int k)
 {
     if (k == 0) {
-        return {1, false, 1, 1, 3};
+        return {1, 1, false, 1, 1, 3};
     }
     const std::uint64_t n = static_cast<std::uint64_t>(k);
     const std::uint64_t wide = k % 4 == 0 ? 999999999999999999ULL : 1000000007ULL * n;
-    return {2 * n + 1, k % 3 != 0, n + 5, wide, 7 * n * n + 3};
+    const std::uint64_t widePart = k % 5 == 0 ? 999999999999999989ULL : 1;
+    return {2 * n + 1, widePart, k % 3 != 0, n + 5, wide, 7 * n * n + 3};
 }
 
 // Terms that grow and alternate, so that a leaf's running sum changes sign.
 TermFactors growingTerm(int k)
 {
     const std::uint64_t n = static_cast<std::uint64_t>(k);
-    return {k == 0 ? 1u : 1000000000 + n, k % 2 == 1, k % 5 == 0 ? 1u : 3u, 1, n + 1};
+    return {k == 0 ? 1u : 1000000000 + n, 1, k % 2 == 1, k % 5 == 0 ? 1u : 3u, 1, n + 1};
 }
 
 // The shape of e's series: no numerators, q(k) = k, a(k) = 1.
 TermFactors factorialTerm(int k)
 {
-    return {1, false, k == 0 ? 1u : static_cast<std::uint64_t>(k), 1, 1};
+    return {1, 1, false, k == 0 ? 1u : static_cast<std::uint64_t>(k), 1, 1};
 }
 
 void setUnsigned(mpz_t out, std::uint64_t value)
@@ -56,7 +59,9 @@ void exactSums(const SplitSeries& series, int n, mpz_t q, mpq_t sum)
         setUnsigned(part.value, f.qLow);
         mpz_mul(q, q, part.value);
         mpz_mul(mpq_denref(factor.value), mpq_denref(factor.value), part.value);
-        setUnsigned(mpq_numref(factor.value), series.hasNumerators ? f.p : 1);
+        setUnsigned(mpq_numref(factor.value), series.hasNumerators ? f.pHigh : 1);
+        setUnsigned(part.value, series.hasNumerators ? f.pLow : 1);
+        mpz_mul(mpq_numref(factor.value), mpq_numref(factor.value), part.value);
         if (series.hasNumerators && f.pNegative) {
             mpz_neg(mpq_numref(factor.value), mpq_numref(factor.value));
         }
@@ -106,3 +111,20 @@ TEST(BinarySplittingTest, QAndTAreExact)
 }
 
 }  // namespace
+
+// Every factor of pi's series stays below 10^18, as the leaves require, over every
+// term that pi at the largest precision sums (with a thousand digits to spare). A
+// whole p(k), below 72 k^3, passed 10^18 from k = 240000 and overflowed 64 bits near
+// k = 635000, 9 million places.
+TEST(BinarySplittingTest, PiTermFactorsFitTheLeavesUpToTheLargestPrecision)
+{
+    constexpr std::uint64_t kLeafFactorLimit = 1000000000000000000ULL;  // 10^18
+    const int terms = chudnovskyTermCount(kMaxPrecision + 1000);
+    EXPECT_GT(terms, 700000);
+    for (int k = 0; k < terms; ++k) {
+        const TermFactors f = kChudnovskySeries.term(k);
+        for (std::uint64_t factor : {f.pHigh, f.pLow, f.qHigh, f.qLow, f.a}) {
+            ASSERT_LT(factor, kLeafFactorLimit) << "term " << k;
+        }
+    }
+}

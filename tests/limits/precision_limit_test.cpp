@@ -1,4 +1,4 @@
-// The iterative operations at the largest precision, 10^6 digits. Reciprocals,
+// The iterative operations at the largest precision, 10^7 digits. Reciprocals,
 // quotients, negative powers and roots aim at no more than
 // kMaxTargetDigits (P = g + n + |e| + 1) and build no number beyond kMaxDigits: the
 // first operands past either limit are refused, and those just within accepted.
@@ -25,22 +25,22 @@ constexpr long long kGuardSlack = 64;  // digits
 // What the check of a root allows beyond the test's count: the iteration that makes
 // c may end on an exact estimate, kept whole at about twice the digits of a rounded
 // one, and each of the k estimates in the residual would carry it.
-long long rootSlack(long long k, long long digits, long long exponent)
+long long rootSlack(long long precision, long long k, long long digits, long long exponent)
 {
-    const long long target = targetDigits(kPrecision, digits, exponent);
-    return k * (stepFactorDigits(kPrecision, k, target) + kGuardSlack);
+    const long long target = targetDigits(precision, digits, exponent);
+    return k * (stepFactorDigits(precision, k, target) + kGuardSlack);
 }
 
 // The root of order -k of 2: the root x*y^(k-1) of (k - 1)(P - 1) + 1 digits, y
 // rounded to P - 1 digits, at the exponent 0, and its reciprocal.
-long long rootOfTwoDigits(long long k)
+long long rootOfTwoDigits(long long precision, long long k)
 {
-    return (k - 1) * (targetDigits(kPrecision, 1, 0) - 1) + 1;
+    return (k - 1) * (targetDigits(precision, 1, 0) - 1) + 1;
 }
 
-long long negativeRootWork(long long k)
+long long negativeRootWork(long long precision, long long k)
 {
-    return std::max(rootWork(kPrecision, k, 1, 0), reciprocalWork(kPrecision, rootOfTwoDigits(k), 0));
+    return std::max(rootWork(precision, k, 1, 0), reciprocalWork(precision, rootOfTwoDigits(precision, k), 0));
 }
 
 BigNumber integerOf(long long digits)
@@ -139,28 +139,41 @@ TEST_F(PrecisionLimit, SquareRoots)
 }
 
 // Roots of order 3 and more build k estimates into each residual, and reach the digit
-// limit before their target reaches kMaxTargetDigits; a negative order adds the
-// reciprocal of the root, whose target grows with the root's (k - 1)P digits.
+// limit before their target reaches kMaxTargetDigits: the cube root of 2 already at a
+// precision of about 4.2 x 10^6. So their boundaries are drawn at
+// a quarter of the largest precision, and the precision's own for the cube root of 2.
+// A negative order adds the reciprocal of the root, whose target grows with the root's
+// (k - 1)P digits.
 TEST_F(PrecisionLimit, RootsOfHigherOrder)
 {
+    constexpr long long kRootPrecision = kMaxPrecision / 4;  // digits
+    const PrecisionScope lower{static_cast<int>(kRootPrecision)};
     const Boundary boundaries[] = {
         {"x^(1/y) of 2e(e) with y = 3", 0, kMaxExponent,
          [](long long e) { return refuseRoot(singleDigit(2, e), BigNumber(3), effectivePrecision()); },
-         [](long long e) { return rootWork(kPrecision, 3, 1, e); }, kMaxDigits,
-         [](long long e) { return rootSlack(3, 1, e); }},
+         [](long long e) { return rootWork(kRootPrecision, 3, 1, e); }, kMaxDigits,
+         [](long long e) { return rootSlack(kRootPrecision, 3, 1, e); }},
         {"x^(1/y) of an n-digit integer with y = 3", 1, kMaxDigits,
          [](long long n) { return refuseRoot(integerOf(n), BigNumber(3), effectivePrecision()); },
-         [](long long n) { return rootWork(kPrecision, 3, n, n - 1); }, kMaxDigits,
-         [](long long n) { return rootSlack(3, n, n - 1); }},
+         [](long long n) { return rootWork(kRootPrecision, 3, n, n - 1); }, kMaxDigits,
+         [](long long n) { return rootSlack(kRootPrecision, 3, n, n - 1); }},
         {"x^(1/y) of 2 with y = k", 3, 999999999,
          [](long long k) { return refuseRoot(BigNumber(2), BigNumber(static_cast<int>(k)), effectivePrecision()); },
-         [](long long k) { return rootWork(kPrecision, k, 1, 0); }, kMaxDigits,
-         [](long long k) { return rootSlack(k, 1, 0); }},
+         [](long long k) { return rootWork(kRootPrecision, k, 1, 0); }, kMaxDigits,
+         [](long long k) { return rootSlack(kRootPrecision, k, 1, 0); }},
         // The check counts y as P - 1 + 1 digits and the root's exponent as 1: k more.
         {"x^(1/y) of 2 with y = -k", 3, 999999999,
          [](long long k) { return refuseRoot(BigNumber(2), BigNumber(static_cast<int>(-k)), effectivePrecision()); },
-         [](long long k) { return targetDigits(kPrecision, rootOfTwoDigits(k), 0); }, kMaxTargetDigits,
-         [](long long k) { return k; }, negativeRootWork},
+         [](long long k) { return targetDigits(kRootPrecision, rootOfTwoDigits(kRootPrecision, k), 0); },
+         kMaxTargetDigits, [](long long k) { return k; },
+         [](long long k) { return negativeRootWork(kRootPrecision, k); }},
+        {"x^(1/y) of 2 with y = 3 at precision g", 0, kMaxPrecision,
+         [](long long g) {
+             const PrecisionScope scope{static_cast<int>(g)};
+             return refuseRoot(BigNumber(2), BigNumber(3), effectivePrecision());
+         },
+         [](long long g) { return rootWork(g, 3, 1, 0); }, kMaxDigits,
+         [](long long g) { return rootSlack(g, 3, 1, 0); }},
     };
     for (const Boundary& boundary : boundaries)
         expectBoundary(boundary);

@@ -61,7 +61,7 @@ TEST(StatisticsLimit, ValuesFarApart)
 TEST(StatisticsLimit, ManyValues)
 {
     PrecisionScope precision(kMaxPrecision);
-    constexpr long long kHalfSpan = 1000000;  // places either side of 1
+    constexpr long long kHalfSpan = 300000;  // places either side of 1: the stddev's target fits at the largest precision
     constexpr long long kCarrySlack = 64;     // digits a value
     const auto valuesAround = [](long long count) {
         std::vector<BigNumber> values(count);
