@@ -42,6 +42,8 @@ SplitSums leafSums(const SplitSeries& series, int first, int end)
         const TermFactors factors = series.term(k);
         if (series.hasNumerators) {
             p.multiplyBy(factors.p);
+            if (factors.pSecond != 1)
+                p.multiplyBy(factors.pSecond);
             pNegative = pNegative != factors.pNegative;
         }
         for (std::uint64_t factor : {factors.qHigh, factors.qLow}) {

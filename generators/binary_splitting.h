@@ -14,13 +14,15 @@
 // Two neighbouring ranges join as P = P1 P2, Q = Q1 Q2, T = T1 Q2 + P1 T2, so
 // the products grow evenly up the tree and their cost stays quasi-linear.
 
-// One term's factors; each must be below 10^18, and q(k) is qHigh x qLow.
+// One term's factors; each must be below 10^18, q(k) is qHigh x qLow and p(k) is
+// p x pSecond.
 struct TermFactors {
     std::uint64_t p;
     bool pNegative;
     std::uint64_t qHigh;
     std::uint64_t qLow;
     std::uint64_t a;
+    std::uint64_t pSecond = 1;  // a second factor of p(k), for a p too large for one word
 };
 
 struct SplitSeries {

@@ -1,0 +1,82 @@
+#include "functions/fixed_places.h"
+
+#include <climits>
+#include <memory>
+#include <utility>
+
+#include "generators/generators.h"
+#include "number/newton_relative_digits.h"
+
+bool isZeroValue(const BigNumber& x)
+{
+    return leadingZeroDigits(x) == x.length;
+}
+
+// The digits kept end at the power -places, so what is dropped is below one unit there.
+BigNumber cutToPlaces(const BigNumber& x, long long places)
+{
+    if (isZeroValue(x))
+        return BigNumber();
+    const long long digits = powerAbove(x) + places;
+    if (digits < 1)
+        return BigNumber();
+    return cutToDigits(x, digits >= INT_MAX ? INT_MAX : static_cast<int>(digits));
+}
+
+BigNumber piToPlaces(long long places)
+{
+    const std::unique_ptr<char[]> text(computePi(static_cast<int>(places)));
+    return BigNumber(text.get());
+}
+
+BigNumber signedQuotient(const BigNumber& n, const BigNumber& d, long long digits)
+{
+    if (isZeroValue(n))
+        return BigNumber();
+    BigNumber storeN;
+    BigNumber storeD;
+    BigNumber q = quotientTo(trimmedForm(n, true, storeN), trimmedForm(d, true, storeD), static_cast<int>(digits));
+    q.negative = (n.negative != 0) != (d.negative != 0) ? 1 : 0;
+    return q;
+}
+
+long long powerAboveCount(long long count)
+{
+    long long power = 0;
+    for (long long bound = 1; bound < count; bound *= 10)
+        ++power;
+    return power;
+}
+
+// With y = radians within 10^e, p = pi within a relative 10^-digits and the quotient
+// within a relative 10^-digits: |y 180/p - v 180/pi| <= 180/pi (10^e + |v| 2.1 x 10^-digits)
+// < 10^(e+2) + 10^(powerAbove(y) + 2 - digits + 1), |v| being below 1.01 x 10^powerAbove(y)
+// wherever the enclosure is narrower than the value.
+Enclosure inDegrees(const Enclosure& radians, long long digits)
+{
+    const BigNumber pi = piToPlaces(digits + 1);
+    BigNumber scaled = radians.approximation.times(BigNumber(180));
+    BigNumber degrees = signedQuotient(scaled, pi, digits);
+    const long long error =
+        sumOfErrors(radians.errorPower + 2, powerAbove(radians.approximation) + 3 - digits);
+    return Enclosure{std::move(degrees), error};
+}
+
+namespace {
+
+// Digits of the enclosures beyond those asked for, for the rounding of their errors
+// into powers of ten.
+constexpr long long kEnclosureGuardDigits = 4;  // digits
+
+}  // namespace
+
+BigNumber functionValue(const BigNumber& operand, int precision, const ExactValue& exact, const EnclosureAt& enclose)
+{
+    BigNumber store;
+    const BigNumber& x = trimmedForm(operand, false, store);
+    BigNumber value;
+    if (exact(x, value))
+        return value;
+    return correctlyRounded([&](int workDigits) { return enclose(x, workDigits + kEnclosureGuardDigits); },
+                            precision);
+}
