@@ -79,7 +79,8 @@ Correction correctionAt(const BigNumber& t, const BigNumber& y, long long places
     const long long quotientDigits = places + powerAbove(numerator) + 2;
     BigNumber u = signedQuotient(numerator, denominator, quotientDigits > 1 ? quotientDigits : 1);
     const long long evaluation = powerAboveCount(6 * both.errorUnits) - places + 1;  // 3e (1 + |u|), |u| < 1
-    return Correction{std::move(u), sumOfErrors(evaluation, powerAbove(u) - quotientDigits)};
+    const long long error = sumOfErrors(evaluation, powerAbove(u) - quotientDigits);
+    return Correction{std::move(u), error};
 }
 
 // atan t for 0 < |t| <= 1, within 10^error, at relative digits: the passes at the

@@ -12,7 +12,10 @@
 namespace {
 
 // Places after the point of the first piece; each next piece is as long as all before it.
-constexpr long long kFirstPiecePlaces = 16;  // places
+// Its series needs as many terms as the factorials take to pass the precision, each
+// term a product by the piece: a short first piece keeps that product small (CPU time
+// of sin at 10^5 digits: 2 places 1.46 s, 4 1.34 s, 8 1.24 s, 16 1.29 s).
+constexpr long long kFirstPiecePlaces = 8;  // places
 
 // A complex number as two exact decimals.
 struct Complex {
