@@ -1,5 +1,7 @@
 #include "calculator/operand_checks.h"
 
+#include "functions/trigonometry.h"
+#include "number/exact_sum.h"
 #include "number/result_size.h"
 
 namespace {
@@ -9,6 +11,7 @@ const char kRootOfNegative[] = "Root of a negative number";
 const char kNotWhole[] = "Not a whole number";
 const char kFactorialOfNegative[] = "Factorial of a negative number";
 const char kTooLarge[] = "Result too large";
+const char kOutsideUnitInterval[] = "Not between -1 and 1";
 
 // The exponents, orders and factorial arguments the engine takes as machine ints
 // stay below this power of ten.
@@ -154,4 +157,27 @@ const char* refuseStandardDeviation(const BigNumber* values, int count, int prec
 const char* refuseHolding(long long digits, long long room)
 {
     return digits <= room ? nullptr : kTooLarge;
+}
+
+const char* refuseTrigonometric(const BigNumber& x, int precision, bool degrees, bool tangent, long long room)
+{
+    if (tangent && degrees && isOddRightAngle(x))
+        return kTooLarge;
+    return refuseIfTooLarge(sizeOfTrigonometric(x, precision, degrees), room);
+}
+
+// |x| > 1: the trimmed magnitude minus 1 is positive.
+const char* refuseInverseSine(const BigNumber& x, int precision, long long room)
+{
+    BigNumber magnitude = x;
+    magnitude.negative = 0;
+    const BigNumber excess = exactDifference(magnitude, g_one);
+    if (!excess.negative && !isZero(excess))
+        return kOutsideUnitInterval;
+    return refuseIfTooLarge(sizeOfInverseTrigonometric(x, precision, true), room);
+}
+
+const char* refuseArctangent(const BigNumber& x, int precision, long long room)
+{
+    return refuseIfTooLarge(sizeOfInverseTrigonometric(x, precision, false), room);
 }

@@ -23,7 +23,13 @@ const char* refuseSquare(const BigNumber& x, long long room = kMaxHeldDigits);
 const char* refuseSquareRoot(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
 const char* refuseFactorial(const BigNumber& n, long long room = kMaxHeldDigits);
 const char* refuseReciprocal(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
-const char* refuseGenerated(int precision, long long room = kMaxHeldDigits);  // pi, e and Rand
+const char* refuseGenerated(int precision, long long room = kMaxHeldDigits);  // pi, e, Rand and the constants
+// sin, cos and tan, in degrees or radians; the tangent has no value at the odd
+// multiples of 90 degrees.
+const char* refuseTrigonometric(const BigNumber& x, int precision, bool degrees, bool tangent,
+                                long long room = kMaxHeldDigits);
+const char* refuseInverseSine(const BigNumber& x, int precision, long long room = kMaxHeldDigits);  // asin, acos
+const char* refuseArctangent(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
 // The statistics of the Data window's values.
 const char* refuseAverage(const BigNumber* values, int count, long long room = kMaxHeldDigits);
 const char* refuseStandardDeviation(const BigNumber* values, int count, int precision,

@@ -2,10 +2,12 @@
 
 #include <climits>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "generators/generators.h"
 #include "number/newton_relative_digits.h"
+#include "number/result_size.h"
 
 bool isZeroValue(const BigNumber& x)
 {
@@ -23,8 +25,12 @@ BigNumber cutToPlaces(const BigNumber& x, long long places)
     return cutToDigits(x, digits >= INT_MAX ? INT_MAX : static_cast<int>(digits));
 }
 
+// Beyond kMaxPiPlaces the series' factors would leave their words: a reduction that
+// would need more (a retry of a very hard case) runs out of room like any other work.
 BigNumber piToPlaces(long long places)
 {
+    if (places > kMaxPiPlaces)
+        throw std::bad_alloc();
     const std::unique_ptr<char[]> text(computePi(static_cast<int>(places)));
     return BigNumber(text.get());
 }
