@@ -26,6 +26,14 @@ constexpr CommandHandles kCommandHandles[] = {
     {CommandId::Delete, IDC_DELETE, IDK_DELETE, 0},
     {CommandId::Undo, 0, IDK_UNDO, IDM_UNDO},
     {CommandId::Redo, 0, 0, IDM_REDO},
+    {CommandId::Sine, 0, 0, IDM_SINE},
+    {CommandId::Cosine, 0, 0, IDM_COSINE},
+    {CommandId::Tangent, 0, 0, IDM_TANGENT},
+    {CommandId::Arcsine, 0, 0, IDM_ARCSINE},
+    {CommandId::Arccosine, 0, 0, IDM_ARCCOSINE},
+    {CommandId::Arctangent, 0, 0, IDM_ARCTANGENT},
+    {CommandId::GoldenRatio, 0, 0, IDM_GOLDEN_RATIO},
+    {CommandId::Catalan, 0, 0, IDM_CATALAN},
 };
 
 // The Data window's buttons and the requests they send.

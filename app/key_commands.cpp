@@ -31,6 +31,9 @@ const KeyBinding kKeyBindings[] = {
     {kKeyY, kControl, IDM_REDO, "Ctrl+Y", "Redo"},
     {kKeyC, kControl, IDK_COPY_NUMBER, "Ctrl+C", "Copy Number"},
     {kKeyV, kControl | kShift, IDM_PASTE_NUMBER, "Ctrl+Shift+V", "Paste Number"},
+    {kKeyS, kControl | kShift, IDM_SINE, "Ctrl+Shift+S", "Sine"},
+    {kKeyC, kControl | kShift, IDM_COSINE, "Ctrl+Shift+C", "Cosine"},
+    {kKeyT, kControl | kShift, IDM_TANGENT, "Ctrl+Shift+T", "Tangent"},
 };
 const size_t kKeyBindingCount = sizeof kKeyBindings / sizeof kKeyBindings[0];
 const KeyBinding kDefaultButtonKey = {kKeyReturn, kPlain, IDC_ENTER, "Return", "Enter"};

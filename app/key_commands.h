@@ -17,6 +17,8 @@ enum VirtualKey : int {
     kKeyE = 0x45,
     kKeyP = 0x50,
     kKeyR = 0x52,
+    kKeyS = 0x53,
+    kKeyT = 0x54,
     kKeyV = 0x56,
     kKeyY = 0x59,
     kKeyZ = 0x5A,

@@ -89,6 +89,48 @@ bool copySelection(HWND window)
     return true;
 }
 
+// The height in pixels that a column's text takes in its own font.
+int textHeight(HWND column)
+{
+    char text[4096];
+    GetWindowTextA(column, text, sizeof text);
+    HDC context = GetDC(column);
+    HGDIOBJ before = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(column, WM_GETFONT, 0, 0)));
+    RECT area{0, 0, 1000, 0};
+    DrawTextA(context, text, -1, &area, DT_CALCRECT | DT_NOPREFIX);
+    SelectObject(context, before);
+    ReleaseDC(column, context);
+    return area.bottom;
+}
+
+// The box is made for the keys it was first drawn with; where more lines come, the
+// columns, the OK button below them and the box grow by what the lines need.
+void fitKeyColumns(HWND dialog)
+{
+    HWND keys = GetDlgItem(dialog, IDC_KEYS_KEYS);
+    RECT column;
+    GetWindowRect(keys, &column);
+    const int extra = textHeight(keys) - (column.bottom - column.top);
+    if (extra <= 0)
+        return;
+    for (int id : {IDC_KEYS_KEYS, IDC_KEYS_COMMANDS}) {
+        HWND control = GetDlgItem(dialog, id);
+        GetWindowRect(control, &column);
+        SetWindowPos(control, nullptr, 0, 0, column.right - column.left, column.bottom - column.top + extra,
+                     SWP_NOMOVE | SWP_NOZORDER);
+    }
+    HWND ok = GetDlgItem(dialog, IDOK);
+    RECT button;
+    GetWindowRect(ok, &button);
+    POINT corner{button.left, button.top + extra};
+    ScreenToClient(dialog, &corner);
+    SetWindowPos(ok, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT box;
+    GetWindowRect(dialog, &box);
+    SetWindowPos(dialog, nullptr, box.left, box.top - extra / 2, box.right - box.left, box.bottom - box.top + extra,
+                 SWP_NOZORDER);
+}
+
 // Help > Keys: Return, then the table of keys in its order, a line each in the two
 // columns. OK, Return, Esc and the close box close it.
 INT_PTR CALLBACK keysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -103,6 +145,7 @@ INT_PTR CALLBACK keysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         }
         SetDlgItemTextA(dialog, IDC_KEYS_KEYS, keys.c_str());
         SetDlgItemTextA(dialog, IDC_KEYS_COMMANDS, commands.c_str());
+        fitKeyColumns(dialog);
         return TRUE;
     }
     case WM_COMMAND:
@@ -149,7 +192,8 @@ bool runKeyboardCommand(HWND window, ArgumentList* list, WPARAM wParam)
         showKeys(window);
         return true;
     }
-    if (!list || id < IDM_UNDO || id > IDK_COPY_NUMBER)
+    const bool isFunction = id >= IDM_SINE && id <= IDM_CATALAN;  // the Functions menu's commands
+    if (!list || ((id < IDM_UNDO || id > IDK_COPY_NUMBER) && !isFunction))
         return false;
     if ((id == IDK_UNDO && undoTyping(window, *list)) || (id == IDK_COPY_NUMBER && copySelection(window)))
         return true;

@@ -198,7 +198,7 @@ TEST(KeyBindings, AreTheKeysTheMenusName)
         EXPECT_EQ(binding->command, command);
         ++named;
     }
-    EXPECT_EQ(named, 4) << "Undo, Redo, Copy Number and Paste Number";
+    EXPECT_EQ(named, 7) << "Undo, Redo, Copy Number, Paste Number, Sine, Cosine and Tangent";
 }
 
 // The README's table of keys, row by row: the keys' names and their commands, as

@@ -68,39 +68,61 @@ RoundedDecimal decimalOf(const BigNumber& number)
     return value;
 }
 
+namespace {
+
 // A decimal argument is rarely a binary one: it is enclosed by its roundings down and
-// up, in degrees times pi/180 rounded outward as well (x's sign deciding which end of
-// pi), at more bits than the result. The function, monotonic on so narrow an
+// up, in degrees times pi/180 rounded outward as well (the end's sign deciding which
+// end of pi), at more bits than the result. The function, monotonic on so narrow an
 // interval (no decimal argument lies that close to one of its turning points), is
-// then bounded by its values at the two ends, each rounded outward.
-RoundedDecimal referenceOf(MpfrFunction f, const BigNumber& x, int digits, bool degrees)
+// then bounded by its values at the two ends, each rounded the way asked.
+void boundOf(MpfrFunction f, const BigNumber& x, bool degrees, mpfr_ptr out, mpfr_rnd_t rounding, long long bits)
 {
     Rational exact;
     toRational(x, exact.value);
-    const long long magnitude = std::abs(static_cast<long long>(x.exponent));
+    const long long argumentBits = 2 * bits + bitsOf(x.length + std::abs(static_cast<long long>(x.exponent)));
+    Real lowEnd(argumentBits);
+    Real highEnd(argumentBits);
+    mpfr_set_q(lowEnd.get(), exact.value, MPFR_RNDD);
+    mpfr_set_q(highEnd.get(), exact.value, MPFR_RNDU);
+    if (degrees) {
+        Real pi(argumentBits);
+        for (Real* end : {&lowEnd, &highEnd}) {
+            const mpfr_rnd_t outward = end == &highEnd ? MPFR_RNDU : MPFR_RNDD;
+            const bool positive = mpfr_sgn(end->get()) > 0;
+            mpfr_const_pi(pi.get(), (end == &highEnd) == positive ? MPFR_RNDU : MPFR_RNDD);
+            mpfr_mul(end->get(), end->get(), pi.get(), outward);
+            mpfr_div_ui(end->get(), end->get(), 180, outward);
+        }
+    }
+    Real a(mpfr_get_prec(out));
+    Real b(mpfr_get_prec(out));
+    f(a.get(), lowEnd.get(), rounding);
+    f(b.get(), highEnd.get(), rounding);
+    const bool takeA = rounding == MPFR_RNDD ? mpfr_lessequal_p(a.get(), b.get()) : mpfr_greaterequal_p(a.get(), b.get());
+    mpfr_set(out, takeA ? a.get() : b.get(), rounding);
+}
+
+}  // namespace
+
+RoundedDecimal referenceOf(MpfrFunction f, const BigNumber& x, int digits, bool degrees)
+{
+    return decided([&](mpfr_ptr out, mpfr_rnd_t rounding, long long bits) { boundOf(f, x, degrees, out, rounding, bits); },
+                   bitsOf(digits), digits);
+}
+
+// The radians bounded the same way, then times 180/pi rounded outward: the factor's
+// low end for a low positive value or a high negative one, its high end otherwise.
+RoundedDecimal referenceInDegrees(MpfrFunction f, const BigNumber& x, int digits)
+{
     return decided(
         [&](mpfr_ptr out, mpfr_rnd_t rounding, long long bits) {
-            const long long argumentBits = 2 * bits + bitsOf(x.length + magnitude);
-            Real lowEnd(argumentBits);
-            Real highEnd(argumentBits);
-            mpfr_set_q(lowEnd.get(), exact.value, MPFR_RNDD);
-            mpfr_set_q(highEnd.get(), exact.value, MPFR_RNDU);
-            if (degrees) {
-                Real pi(argumentBits);
-                for (Real* end : {&lowEnd, &highEnd}) {
-                    const mpfr_rnd_t outward = end == &highEnd ? MPFR_RNDU : MPFR_RNDD;
-                    const bool positive = mpfr_sgn(end->get()) > 0;
-                    mpfr_const_pi(pi.get(), (end == &highEnd) == positive ? MPFR_RNDU : MPFR_RNDD);
-                    mpfr_mul(end->get(), end->get(), pi.get(), outward);
-                    mpfr_div_ui(end->get(), end->get(), 180, outward);
-                }
-            }
-            Real a(bits);
-            Real b(bits);
-            f(a.get(), lowEnd.get(), rounding);
-            f(b.get(), highEnd.get(), rounding);
-            const bool takeA = rounding == MPFR_RNDD ? mpfr_lessequal_p(a.get(), b.get()) : mpfr_greaterequal_p(a.get(), b.get());
-            mpfr_set(out, takeA ? a.get() : b.get(), rounding);
+            Real radians(bits + 64);
+            boundOf(f, x, false, radians.get(), rounding, bits + 64);
+            const bool factorLow = (rounding == MPFR_RNDD) == (mpfr_sgn(radians.get()) >= 0);
+            Real factor(bits + 64);
+            mpfr_const_pi(factor.get(), factorLow ? MPFR_RNDU : MPFR_RNDD);
+            mpfr_ui_div(factor.get(), 180, factor.get(), factorLow ? MPFR_RNDD : MPFR_RNDU);
+            mpfr_mul(out, radians.get(), factor.get(), rounding);
         },
         bitsOf(digits), digits);
 }
@@ -108,4 +130,11 @@ RoundedDecimal referenceOf(MpfrFunction f, const BigNumber& x, int digits, bool 
 RoundedDecimal referenceConstant(MpfrConstant f, int digits)
 {
     return decided([&](mpfr_ptr out, mpfr_rnd_t rounding, long long) { f(out, rounding); }, bitsOf(digits), digits);
+}
+
+int goldenRatioReference(mpfr_ptr out, mpfr_rnd_t rounding)
+{
+    mpfr_sqrt_ui(out, 5, rounding);
+    mpfr_add_ui(out, out, 1, rounding);
+    return mpfr_div_ui(out, out, 2, rounding);
 }

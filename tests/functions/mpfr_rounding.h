@@ -33,6 +33,13 @@ RoundedDecimal decimalOf(const BigNumber& number);
 using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 RoundedDecimal referenceOf(MpfrFunction f, const BigNumber& x, int digits, bool degrees = false);
 
+// An inverse function's value in degrees: f(x) x 180 / pi, each end rounded outward.
+RoundedDecimal referenceInDegrees(MpfrFunction f, const BigNumber& x, int digits);
+
 // A constant of mpfr's kind (mpfr_const_catalan), or any value set by `set`.
 using MpfrConstant = int (*)(mpfr_ptr, mpfr_rnd_t);
 RoundedDecimal referenceConstant(MpfrConstant f, int digits);
+
+// The golden ratio (1 + sqrt 5) / 2 in mpfr's kind: each step rounds the way asked,
+// and every step is increasing, so the result is rounded that way too.
+int goldenRatioReference(mpfr_ptr out, mpfr_rnd_t rounding);
