@@ -38,6 +38,9 @@ WORKLOADS = {
     "cbrt2": (False, False, lambda n, a, b: gmpy2.cbrt(mpfr(2))),
     "pi": (False, False, lambda n, a, b: gmpy2.const_pi()),
     "e": (False, False, lambda n, a, b: gmpy2.exp(mpfr(1))),
+    "sin": (True, False, lambda n, a, b: gmpy2.sin(a / mpfr(10) ** n)),
+    "atan": (True, False, lambda n, a, b: gmpy2.atan(a / mpfr(10) ** n)),
+    "catalan": (False, False, lambda n, a, b: gmpy2.const_catalan()),
 }
 
 if __name__ == "__main__":

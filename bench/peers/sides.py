@@ -20,7 +20,12 @@ WORKLOADS = {  # name -> (how it is checked, takes the two operand files)
     "e": (CONSTANT, False),        # to N places
     "factorial": (EXACT, False),   # N!
     "pow3": (EXACT, False),        # 3^N
+    "sin": (INEXACT, True),        # sin(a / 10^N) at precision N: an N-digit argument below 1
+    "atan": (INEXACT, True),       # atan(a / 10^N) at precision N
+    "catalan": (INEXACT, False),   # Catalan's constant to N significant digits
 }
+
+FUNCTIONS = ("sin", "atan", "catalan")  # timed against MPFR alone
 
 
 class Side:
@@ -85,12 +90,15 @@ SIDES = [
          python_script("decimal_workload.py")),
     Side("gmp", "GMP", {"product": None, "factorial": None, "pow3": None}, python_script("gmpy2_workload.py")),
     Side("mpfr", "MPFR", {"quotient": None, "recip7": None, "sqrt2": None, "cbrt2": None,
-                          "pi": None, "e": None}, python_script("gmpy2_workload.py")),
+                          "pi": None, "e": None, "sin": None, "atan": None, "catalan": None},
+         python_script("gmpy2_workload.py")),
     # Measured here: a/b at 2*10^4 digits 2.4 s (10^5: about a minute); sqrt(2) at 2*10^4
     # 11 s; the series of bc -l for cube root, pi and e take seconds at 2000 digits already;
     # 10^4! 0.6 s (10^5!: over a minute).
-    BcSide("bc", "bc", all_workloads(2 * 10**4, product=10**5, recip7=None, pow3=None,
-                                     cbrt2=2000, pi=2000, e=2000, factorial=10**4), timed_inside=False),
+    BcSide("bc", "bc", {workload: limit for workload, limit in
+                        all_workloads(2 * 10**4, product=10**5, recip7=None, pow3=None,
+                                      cbrt2=2000, pi=2000, e=2000, factorial=10**4).items()
+                        if workload not in FUNCTIONS}, timed_inside=False),
 ]
 
 # The side whose result the others are checked against: the first of these that finished.

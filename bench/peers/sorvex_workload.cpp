@@ -21,6 +21,9 @@
 #include <string>
 
 #include "bench/kept_memory.h"
+#include "functions/constants.h"
+#include "functions/inverse_tangent.h"
+#include "functions/trigonometry.h"
 #include "generators/generators.h"
 #include "number/big_number.h"
 #include "number/newton_shortcut.h"
@@ -77,6 +80,19 @@ void squareRootOfTwo(const Job& job) { timeNumber(job, [&] { return BigNumber(2)
 void cubeRootOfTwo(const Job& job) { timeNumber(job, [&] { return BigNumber(2).nthRoot(3, job.n); }); }
 void pi(const Job& job) { timeConstant(job, computePi); }
 void e(const Job& job) { timeConstant(job, computeE); }
+// a / 10^N: the N-digit operand as an argument below 1.
+BigNumber belowOne(const Job& job)
+{
+    BigNumber x = job.a;
+    x.exponent -= job.n;
+    return x;
+}
+void sine(const Job& job) { timeNumber(job, [&] { return ratioOf(Ratio::Sine, belowOne(job), job.n, false); }); }
+void arctangent(const Job& job)
+{
+    timeNumber(job, [&] { return inverseOf(Inverse::Tangent, belowOne(job), job.n, false); });
+}
+void catalan(const Job& job) { timeNumber(job, [&] { return catalanConstant(job.n); }); }
 void factorial(const Job& job) { timeNumber(job, [&] { return BigNumber(job.n).factorial(); }); }
 void powerOfThree(const Job& job) { timeNumber(job, [&] { return BigNumber(3).integerPower(job.n, job.n); }); }
 
@@ -97,6 +113,9 @@ constexpr Workload kWorkloads[] = {
     {"e", false, e},
     {"factorial", false, factorial},
     {"pow3", false, powerOfThree},
+    {"sin", true, sine},
+    {"atan", true, arctangent},
+    {"catalan", false, catalan},
 };
 
 const Workload* findWorkload(const char* name)
