@@ -1,7 +1,7 @@
 #include "calculator/operand_checks.h"
 
+#include "functions/fixed_places.h"
 #include "functions/trigonometry.h"
-#include "number/exact_sum.h"
 #include "number/result_size.h"
 
 namespace {
@@ -166,13 +166,9 @@ const char* refuseTrigonometric(const BigNumber& x, int precision, bool degrees,
     return refuseIfTooLarge(sizeOfTrigonometric(x, precision, degrees), room);
 }
 
-// |x| > 1: the trimmed magnitude minus 1 is positive.
 const char* refuseInverseSine(const BigNumber& x, int precision, long long room)
 {
-    BigNumber magnitude = x;
-    magnitude.negative = 0;
-    const BigNumber excess = exactDifference(magnitude, g_one);
-    if (!excess.negative && !isZero(excess))
+    if (compareValues(magnitudeOf(x), g_one) > 0)
         return kOutsideUnitInterval;
     return refuseIfTooLarge(sizeOfInverseTrigonometric(x, precision, true), room);
 }

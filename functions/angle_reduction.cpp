@@ -29,14 +29,7 @@ int quadrantOf(const BigNumber& k)
 
 bool isBelow(const BigNumber& magnitude, const char* bound)
 {
-    return exactDifference(magnitude, BigNumber(bound)).negative != 0;
-}
-
-BigNumber magnitudeOf(const BigNumber& x)
-{
-    BigNumber m = x;
-    m.negative = 0;
-    return m;
+    return compareValues(magnitude, BigNumber(bound)) < 0;
 }
 
 // One attempt at `places` (with |x| >= pi/4): k, the integer nearest x / (pi/2) within
@@ -77,11 +70,13 @@ ReducedAngle reduceRadians(const BigNumber& x, long long digits)
 // rd = x mod 90 taken into [-45, 45), exact; r = rd pi / 180 with pi within a relative
 // 0.04 x 10^-(digits+3) and the quotient within 10^-(digits+3): r within a relative
 // 1.04 x 10^-(digits+3), below 0.11 x 10^(leadingPower(r) - digits - 1) in all.
+// An angle below 45 degrees is its own rd (and a tiny one is never added to 360).
 ReducedAngle reduceDegrees(const BigNumber& x, long long digits)
 {
-    const BigNumber turn = degreesInTurn(x);
-    const int k = exactSum(turn, BigNumber(kRightAngleDegrees / 2)).dividedByInt(kRightAngleDegrees).toInt();
-    const BigNumber rd = exactDifference(turn, BigNumber(k * kRightAngleDegrees));
+    const bool small = isBelow(magnitudeOf(x), "45");
+    const BigNumber turn = small ? BigNumber() : degreesInTurn(x);
+    const int k = small ? 0 : exactSum(turn, BigNumber(kRightAngleDegrees / 2)).dividedByInt(kRightAngleDegrees).toInt();
+    const BigNumber rd = small ? x : exactDifference(turn, BigNumber(k * kRightAngleDegrees));
     if (isZeroValue(rd))
         return ReducedAngle{BigNumber(), quadrantOf(k), digits};
     const BigNumber r = signedQuotient(rd.times(piToPlaces(digits + 4)), BigNumber(2 * kRightAngleDegrees), digits + 3);

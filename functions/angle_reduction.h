@@ -15,5 +15,6 @@ struct ReducedAngle {
 // digits before the point beyond that; degrees reduce exactly, modulo 90.
 ReducedAngle reduceAngle(const BigNumber& x, bool degrees, long long digits);
 
-// x modulo 360, exactly, in [0, 360): the angle of x degrees within one turn.
+// x modulo 360, exactly, in [0, 360): the angle of x degrees within one turn. For
+// |x| >= 1, whose turn spans no more places than x itself does.
 BigNumber degreesInTurn(const BigNumber& x);

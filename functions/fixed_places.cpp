@@ -6,12 +6,36 @@
 #include <utility>
 
 #include "generators/generators.h"
+#include "number/exact_sum.h"
 #include "number/newton_relative_digits.h"
 #include "number/result_size.h"
 
 bool isZeroValue(const BigNumber& x)
 {
     return leadingZeroDigits(x) == x.length;
+}
+
+int compareValues(const BigNumber& a, const BigNumber& b)
+{
+    const bool aZero = isZeroValue(a);
+    const bool bZero = isZeroValue(b);
+    const int aSign = aZero ? 0 : a.negative ? -1 : 1;
+    const int bSign = bZero ? 0 : b.negative ? -1 : 1;
+    if (aSign != bSign)
+        return aSign < bSign ? -1 : 1;
+    if (aSign == 0)
+        return 0;
+    if (leadingPower(a) != leadingPower(b))  // the larger power is the larger magnitude
+        return (leadingPower(a) > leadingPower(b)) == (aSign > 0) ? 1 : -1;
+    const BigNumber difference = exactDifference(a, b);
+    return isZeroValue(difference) ? 0 : difference.negative ? -1 : 1;
+}
+
+BigNumber magnitudeOf(const BigNumber& x)
+{
+    BigNumber m = x;
+    m.negative = 0;
+    return m;
 }
 
 // The digits kept end at the power -places, so what is dropped is below one unit there.
@@ -35,13 +59,22 @@ BigNumber piToPlaces(long long places)
     return BigNumber(text.get());
 }
 
+// The Newton iteration works on the operands' digits at the power 0, and the powers
+// of ten go to the quotient's exponent after: its start is a double's, which no
+// exponent of billions fits.
 BigNumber signedQuotient(const BigNumber& n, const BigNumber& d, long long digits)
 {
     if (isZeroValue(n))
         return BigNumber();
     BigNumber storeN;
     BigNumber storeD;
-    BigNumber q = quotientTo(trimmedForm(n, true, storeN), trimmedForm(d, true, storeD), static_cast<int>(digits));
+    BigNumber scaledN = trimmedForm(n, true, storeN);
+    BigNumber scaledD = trimmedForm(d, true, storeD);
+    const long long power = static_cast<long long>(scaledN.exponent) - scaledD.exponent;
+    scaledN.exponent = 0;
+    scaledD.exponent = 0;
+    BigNumber q = quotientTo(scaledN, scaledD, static_cast<int>(digits));
+    q.exponent = static_cast<int>(q.exponent + power);
     q.negative = (n.negative != 0) != (d.negative != 0) ? 1 : 0;
     return q;
 }

@@ -17,6 +17,14 @@ inline long long powerAbove(const BigNumber& x)
 // Whether x is zero in any form.
 bool isZeroValue(const BigNumber& x);
 
+// -1, 0 or 1 as a < b, a = b or a > b, without forming a difference whose digits
+// would span from the one's first to the other's last: 1 - 10^-1000000000 would take
+// a billion digits, while the leading powers alone tell such values apart.
+int compareValues(const BigNumber& a, const BigNumber& b);
+
+// |x|, as a number of its own.
+BigNumber magnitudeOf(const BigNumber& x);
+
 // x cut toward zero after the digit at 10^-places: |x - cut| < 10^-places, and
 // the cut has x's sign (or is zero).
 BigNumber cutToPlaces(const BigNumber& x, long long places);

@@ -116,16 +116,9 @@ Enclosure smallArctangent(const BigNumber& t, long long digits)
     return Enclosure{std::move(y), error};
 }
 
-BigNumber magnitudeOf(const BigNumber& x)
-{
-    BigNumber m = x;
-    m.negative = 0;
-    return m;
-}
-
 bool isOne(const BigNumber& x)
 {
-    return isZeroValue(exactDifference(magnitudeOf(x), g_one));
+    return compareValues(magnitudeOf(x), g_one) == 0;
 }
 
 // pi/2 within 10^-places, with the sign of `sign`.
@@ -140,8 +133,9 @@ BigNumber halfPiWithSign(long long places, const BigNumber& sign)
 }  // namespace
 
 // Beyond 1: v = 1/t within a relative 10^-(digits+3) moves atan v by less than
-// |v| 10^-(digits+3) <= 10^-(digits+3); atan v within 10^-(digits+2); pi/2 within
-// 10^-(digits+3); the value, above pi/4, within 10^-(digits+1). At +-1, pi/4 itself.
+// |v| 10^-(digits+3) <= 10^-(digits+3); atan v within 10^-(digits+2), and cut within
+// 10^-(digits+3) more; pi/2 within 10^-(digits+3); the value, above pi/4, within
+// 10^-(digits+1). At +-1, pi/4 itself.
 Enclosure arctangentEnclosure(const BigNumber& t, long long digits)
 {
     if (isOne(t)) {
@@ -154,8 +148,11 @@ Enclosure arctangentEnclosure(const BigNumber& t, long long digits)
         return smallArctangent(t, digits);
     const BigNumber v = signedQuotient(g_one, t, digits + 3);
     const Enclosure small = smallArctangent(v, digits + 2 + leadingPower(v) > 1 ? digits + 2 + leadingPower(v) : 1);
-    const long long error = sumOfErrors(sumOfErrors(small.errorPower, -digits - 3), -digits - 3);
-    return Enclosure{exactDifference(halfPiWithSign(digits + 3, t), small.approximation), error};
+    // atan v is cut after digits + 3 places first: for a huge t, v and atan v are tiny,
+    // and pi/2 minus all of its digits would span from 1 down to them.
+    const long long error = sumOfErrors(sumOfErrors(small.errorPower, -digits - 3), -digits - 2);
+    return Enclosure{exactDifference(halfPiWithSign(digits + 3, t), cutToPlaces(small.approximation, digits + 3)),
+                     error};
 }
 
 namespace {
@@ -179,7 +176,7 @@ constexpr ExactInverse kExactInverses[] = {
 bool exactInverse(const BigNumber& x, Inverse function, bool degrees, BigNumber& value)
 {
     for (const ExactInverse& exact : kExactInverses) {
-        if (exact.function != function || !isZeroValue(exactDifference(x, BigNumber(exact.operand))))
+        if (exact.function != function || compareValues(x, BigNumber(exact.operand)) != 0)
             continue;
         if (!degrees && exact.degrees[0] != '0')
             return false;
@@ -210,6 +207,9 @@ Enclosure twiceArctangent(const BigNumber& w, long long wr, long long digits)
 // relative 10^-(digits+4): w within 2.1 x 10^-(digits+4) < 10^-(digits+3).
 Enclosure arcsineEnclosure(const BigNumber& x, long long digits)
 {
+    const long long lead = leadingPower(x);
+    if (-2 * lead > digits + 5)  // |asin x - x| <= 1.1 |x|^3 / 6 < 10^(lead - digits - 3)
+        return Enclosure{x, lead - digits - 3};
     const BigNumber root = rootOf(exactDifference(g_one, x.square()), digits + 4);
     const BigNumber w = signedQuotient(x, exactSum(g_one, root), digits + 4);
     return twiceArctangent(w, digits + 3, digits);
@@ -219,8 +219,11 @@ Enclosure arcsineEnclosure(const BigNumber& x, long long digits)
 // within a relative 10^-(digits+5) each: v within 10^-(digits+4). At -1, pi.
 Enclosure arccosineEnclosure(const BigNumber& x, long long digits)
 {
-    if (isZeroValue(exactSum(x, g_one)))
+    if (compareValues(x, BigNumber(-1)) == 0)
         return Enclosure{piToPlaces(digits + 1), -digits - 1};
+    // Tiny x: acos x = pi/2 - asin x, |asin x| <= 1.1 |x| < 10^-(digits+2).
+    if (leadingPower(x) < -digits - 3)
+        return Enclosure{halfPiWithSign(digits + 3, g_one), -digits - 1};
     const BigNumber ratio = signedQuotient(exactDifference(g_one, x), exactSum(g_one, x), digits + 5);
     return twiceArctangent(rootOf(ratio, digits + 5), digits + 4, digits);
 }

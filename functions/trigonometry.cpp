@@ -6,7 +6,6 @@
 #include "functions/fixed_places.h"
 #include "functions/sine_series.h"
 #include "number/correctly_rounded.h"
-#include "number/exact_sum.h"
 
 namespace {
 
@@ -40,12 +39,12 @@ bool exactValue(const BigNumber& x, Ratio ratio, bool degrees, BigNumber& value)
         value = ratio == Ratio::Cosine ? BigNumber(1) : BigNumber();
         return true;
     }
-    if (!degrees)
+    if (!degrees || compareValues(magnitudeOf(x), g_one) < 0)
         return false;  // sin, cos and tan of a nonzero algebraic number are transcendental
     const BigNumber turn = degreesInTurn(x);
     for (const ExactAngle& angle : kExactAngles) {
         const char* text = exactText(angle, ratio);
-        if (text && isZeroValue(exactDifference(turn, BigNumber(angle.degrees)))) {
+        if (text && compareValues(turn, BigNumber(angle.degrees)) == 0) {
             value = BigNumber(text);
             return true;
         }
@@ -137,6 +136,8 @@ BigNumber ratioOf(Ratio ratio, const BigNumber& operand, int precision, bool deg
 
 bool isOddRightAngle(const BigNumber& x)
 {
+    if (compareValues(magnitudeOf(x), g_one) < 0)
+        return false;
     const BigNumber turn = degreesInTurn(x);
-    return isZeroValue(exactDifference(turn, BigNumber(90))) || isZeroValue(exactDifference(turn, BigNumber(270)));
+    return compareValues(turn, BigNumber(90)) == 0 || compareValues(turn, BigNumber(270)) == 0;
 }
