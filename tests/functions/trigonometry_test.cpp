@@ -182,3 +182,43 @@ TEST(Trigonometry, ExactValues)
         }
     }
 }
+
+// Arguments at the ends of the exponent range, beyond MPFR's own: there sin x, tan x,
+// asin x and atan x round to x, cos x to 1, acos x to pi/2, atan of a huge x to +-pi/2,
+// and a tiny angle in degrees to x pi/180 (whose digits, x being a power of ten, are
+// those of pi/180). The work stays short: no difference spans the billion places
+// between 1 and the argument.
+TEST(Trigonometry, ExtremeMagnitudes)
+{
+    const int tinyPower = -1073741824;  // .1 squared thirty times
+    const BigNumber tiny = untrimmed("1", tinyPower);
+    const BigNumber huge = untrimmed("1", 1999999999, true);
+    const RoundedDecimal halfPi = referenceOf(mpfr_acos, BigNumber(), 20);
+    RoundedDecimal minusHalfPi = halfPi;
+    minusHalfPi.negative = true;
+    RoundedDecimal degreeOfTiny = referenceConstant(
+        [](mpfr_ptr out, mpfr_rnd_t rounding) {
+            mpfr_const_pi(out, rounding);
+            return mpfr_div_ui(out, out, 180, rounding);
+        },
+        20);
+    degreeOfTiny.firstPower += tinyPower;
+    struct Case {
+        const char* function;
+        const BigNumber& x;
+        bool degrees;
+        RoundedDecimal expected;
+    };
+    const RoundedDecimal tinyItself = decimalOf(tiny);
+    const RoundedDecimal one = decimalOf(BigNumber(1));
+    const Case cases[] = {
+        {"sin", tiny, false, tinyItself},  {"tan", tiny, false, tinyItself}, {"asin", tiny, false, tinyItself},
+        {"atan", tiny, false, tinyItself}, {"cos", tiny, false, one},        {"cos", tiny, true, one},
+        {"acos", tiny, false, halfPi},     {"atan", huge, false, minusHalfPi}, {"sin", tiny, true, degreeOfTiny},
+        {"tan", tiny, true, degreeOfTiny},
+    };
+    for (const Case& c : cases) {
+        const RoundedDecimal actual = decimalOf(functionNamed(c.function).ours(c.x, 20, c.degrees));
+        EXPECT_EQ(describe(actual), describe(c.expected)) << c.function << " of " << textOf(c.x);
+    }
+}
