@@ -1,6 +1,7 @@
 #include "mpfr_rounding.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "support/gmp_values.h"
@@ -32,11 +33,17 @@ RoundedDecimal roundedOf(mpfr_srcptr value, int digits)
     return rounded;
 }
 
-// Enough bits for the magnitude of x and N digits, then doubled while undecided.
+// Bits beyond which a value counts as undecidable: an exact one (sin 900 degrees = 0)
+// lies on the boundary of its own rounding at every precision.
+constexpr long long kMostBits = 1LL << 24;
+
+// Enough bits for N digits, then doubled while undecided.
 template <typename Evaluate>
 RoundedDecimal decided(Evaluate evaluate, long long startBits, int digits)
 {
     for (long long bits = startBits;; bits *= 2) {
+        if (bits > kMostBits)
+            throw std::runtime_error("the reference cannot decide the rounding of an exact value");
         Real low(bits);
         Real high(bits);
         evaluate(low.get(), MPFR_RNDD, bits);

@@ -93,12 +93,32 @@ TEST(Trigonometry, AgreesWithMpfrOnRandomArguments)
     }
 }
 
+// Whether f's value at x degrees may be exact: x a multiple of 15 for sin, cos and
+// tan; x = +-1/2 or +-1 for the inverses. MPFR's enclosures cannot decide an exact
+// value, so such an x is drawn again (ExactValues checks them).
+bool mayBeExact(const Function& f, const BigNumber& x)
+{
+    Rational value;
+    toRational(x, value.value);
+    if (f.inverse) {
+        mpq_abs(value.value, value.value);
+        return mpq_cmp_ui(value.value, 1, 2) == 0 || mpq_cmp_ui(value.value, 1, 1) == 0;
+    }
+    Rational fifteen;
+    mpq_set_ui(fifteen.value, 15, 1);
+    mpq_div(value.value, value.value, fifteen.value);
+    return mpz_cmp_ui(mpq_denref(value.value), 1) == 0;
+}
+
 TEST(Trigonometry, AgreesWithMpfrInDegrees)
 {
     for (const Function& f : kFunctions) {
         for (int i = 0; i < 25; ++i) {
             const int precision = randomInt(1, 50);
-            expectAgrees(f, randomArgument(f, randomInt(1, 25), -6, 5), precision, true);
+            BigNumber x = randomArgument(f, randomInt(1, 25), -6, 5);
+            while (mayBeExact(f, x))
+                x = randomArgument(f, randomInt(1, 25), -6, 5);
+            expectAgrees(f, x, precision, true);
         }
     }
 }
