@@ -199,6 +199,11 @@ void undoKeys(SorvexWindow& sorvex, Checks& check)
         GetWindowRect(GetDlgItem(keys, IDC_KEYS_COMMANDS), &commandColumn);
         check.that(keyColumn.top == commandColumn.top && keyColumn.right < commandColumn.left,
                    "the commands stand in a column of their own, beside the keys, line for line");
+        check.equal(commandOf("Ctrl+Shift+T"), "Tangent", "Ctrl+Shift+T's command, the last line");
+        RECT ok{};
+        GetWindowRect(GetDlgItem(keys, IDOK), &ok);
+        check.that(ok.top >= keyColumn.bottom && keyColumn.bottom == commandColumn.bottom,
+                   "the columns grow to their lines, and OK stays below them");
         SendMessageW(GetDlgItem(keys, IDOK), BM_CLICK, 0, 0);
         check.that(SorvexWindow::waitUntil([&] { return !IsWindow(keys); }, kWaitTimeout), "OK closes Help > Keys");
     }
