@@ -41,6 +41,14 @@ constexpr CommandHandles kCommandHandles[] = {
     {CommandId::PowerModulo, 0, 0, IDM_POWER_MOD},
     {CommandId::PrimeTest, 0, 0, IDM_PRIME_TEST},
     {CommandId::IntegerSquareRoot, 0, 0, IDM_INTEGER_SQUARE_ROOT},
+    {CommandId::Sine, 0, 0, IDM_SINE},
+    {CommandId::Cosine, 0, 0, IDM_COSINE},
+    {CommandId::Tangent, 0, 0, IDM_TANGENT},
+    {CommandId::Arcsine, 0, 0, IDM_ARCSINE},
+    {CommandId::Arccosine, 0, 0, IDM_ARCCOSINE},
+    {CommandId::Arctangent, 0, 0, IDM_ARCTANGENT},
+    {CommandId::GoldenRatio, 0, 0, IDM_GOLDEN_RATIO},
+    {CommandId::Catalan, 0, 0, IDM_CATALAN},
 };
 
 // The Data window's buttons and the requests they send.

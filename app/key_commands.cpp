@@ -49,6 +49,9 @@ const KeyBinding kKeyBindings[] = {
     {kKeyG, kControl | kShift, IDM_LCM, "Ctrl+Shift+G", "LCM"},
     {kKeyF3, kControl, IDM_POWER_MOD, "Ctrl+F3", "Power Mod"},
     {kKeyF2, kControl | kShift, IDM_INTEGER_SQUARE_ROOT, "Ctrl+Shift+F2", "Integer Square Root"},
+    {kKeyS, kControl | kShift, IDM_SINE, "Ctrl+Shift+S", "Sine"},
+    {kKeyC, kControl | kShift, IDM_COSINE, "Ctrl+Shift+C", "Cosine"},
+    {kKeyT, kControl | kShift, IDM_TANGENT, "Ctrl+Shift+T", "Tangent"},
 };
 const size_t kKeyBindingCount = sizeof kKeyBindings / sizeof kKeyBindings[0];
 const KeyBinding kDefaultButtonKey = {kKeyReturn, kPlain, IDC_ENTER, "Return", "Enter"};

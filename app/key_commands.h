@@ -24,6 +24,8 @@ enum VirtualKey : int {
     kKeyM = 0x4D,
     kKeyP = 0x50,
     kKeyR = 0x52,
+    kKeyS = 0x53,
+    kKeyT = 0x54,
     kKeyV = 0x56,
     kKeyY = 0x59,
     kKeyZ = 0x5A,

@@ -24,7 +24,8 @@ bool isCommandButton(int id)
 bool isKeyOrMenuCommand(int id)
 {
     return (id >= IDM_UNDO && id <= IDK_COPY_NUMBER) || (id >= IDM_SWAP && id <= IDM_CLEAR_STACK) ||
-           (id >= IDM_MOD && id <= IDM_INTEGER_SQUARE_ROOT);
+           (id >= IDM_MOD && id <= IDM_INTEGER_SQUARE_ROOT) ||
+           (id >= IDM_SINE && id <= IDM_CATALAN);
 }
 
 HACCEL mainWindowKeys()

@@ -32,6 +32,7 @@ constexpr WindowCommand kWindowCommands[] = {
     {IDC_ENTER, &ArgumentList::enterArgument},
     {IDC_DATA, &ArgumentList::openDataWindow},
     {IDC_DISPLAY, &ArgumentList::readDisplayDigits},
+    {IDM_DEGREES, &ArgumentList::toggleDegrees},
 };
 
 // The command a control runs, or null.

@@ -1,4 +1,5 @@
-// The settings of the main window: "Precision", "Display" and "Scientific". The fields
+// The settings of the main window: "Precision", "Display" and "Scientific", and
+// Functions > Degrees. The fields
 // are read again on every notification, so the settings follow them as the user types.
 #include <algorithm>
 #include <climits>
@@ -47,4 +48,12 @@ void ArgumentList::toggleScientific()
 {
     g_scientific = g_scientific ? 0 : 1;
     refreshList();
+}
+
+// The menu item is ticked by hand, as Windows leaves it; it starts unticked, with the
+// setting off.
+void ArgumentList::toggleDegrees()
+{
+    g_degrees = g_degrees ? 0 : 1;
+    checkMenuItem(mainDialog, IDM_DEGREES, g_degrees != 0);
 }

@@ -107,6 +107,11 @@ void enableControl(WindowHandle dialog, int controlId, bool enabled)
     EnableWindow(GetDlgItem(dialog, controlId), enabled ? TRUE : FALSE);
 }
 
+void checkMenuItem(WindowHandle dialog, int itemId, bool checked)
+{
+    CheckMenuItem(GetMenu(dialog), static_cast<UINT>(itemId), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
 void bringToFront(WindowHandle window)
 {
     SetForegroundWindow(window);

@@ -164,7 +164,7 @@ private:
     // A new array of `size` elements replaces dataValues, the values kept in front.
     void growDataTo(int size);
     void appendDataRows(int first, int added);
-    const char* refusalOf(const Command& command, int precision);
+    const char* refusalOf(const Command& command, int precision, bool degrees);
     void runComputed(const Command& command);
     void refuse(const char* message);
     // Runs a computation through the view, or at once when it has no say.

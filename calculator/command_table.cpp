@@ -5,6 +5,9 @@
 
 #include "calculator/calculator.h"
 #include "calculator/operand_checks.h"
+#include "functions/constants.h"
+#include "functions/inverse_tangent.h"
+#include "functions/trigonometry.h"
 #include "generators/generators.h"
 #include "number/big_number.h"
 #include "number/integer_division.h"
@@ -154,6 +157,30 @@ const Command kCommands[] = {
      "the integer square root of n",
      [](Operands o, long long room) { return refuseIntegerSquareRoot(top(o), room); },
      [](Operands o) { return integerSquareRoot(*Whole(top(o))); }, false, nullptr},
+    // The functions and constants show their values correctly rounded, whatever their
+    // digits: a run of nines there is the value's own.
+    {CommandId::Sine, "sin", "sin", CommandShape::Operator, 1, "the sine sin x",
+     [](Operands o, long long room) { return refuseTrigonometric(top(o), o.precision, o.degrees, false, room); },
+     [](Operands o) { return ratioOf(Ratio::Sine, top(o), o.precision, o.degrees); }, false, nullptr},
+    {CommandId::Cosine, "cos", "cos", CommandShape::Operator, 1, "the cosine cos x",
+     [](Operands o, long long room) { return refuseTrigonometric(top(o), o.precision, o.degrees, false, room); },
+     [](Operands o) { return ratioOf(Ratio::Cosine, top(o), o.precision, o.degrees); }, false, nullptr},
+    {CommandId::Tangent, "tan", "tan", CommandShape::Operator, 1, "the tangent tan x",
+     [](Operands o, long long room) { return refuseTrigonometric(top(o), o.precision, o.degrees, true, room); },
+     [](Operands o) { return ratioOf(Ratio::Tangent, top(o), o.precision, o.degrees); }, false, nullptr},
+    {CommandId::Arcsine, "asin", "asin", CommandShape::Operator, 1, "the arcsine asin x",
+     [](Operands o, long long room) { return refuseInverseSine(top(o), o.precision, room); },
+     [](Operands o) { return inverseOf(Inverse::Sine, top(o), o.precision, o.degrees); }, false, nullptr},
+    {CommandId::Arccosine, "acos", "acos", CommandShape::Operator, 1, "the arccosine acos x",
+     [](Operands o, long long room) { return refuseInverseSine(top(o), o.precision, room); },
+     [](Operands o) { return inverseOf(Inverse::Cosine, top(o), o.precision, o.degrees); }, false, nullptr},
+    {CommandId::Arctangent, "atan", "atan", CommandShape::Operator, 1, "the arctangent atan x",
+     [](Operands o, long long room) { return refuseArctangent(top(o), o.precision, room); },
+     [](Operands o) { return inverseOf(Inverse::Tangent, top(o), o.precision, o.degrees); }, false, nullptr},
+    {CommandId::GoldenRatio, "Golden Ratio", "phi", CommandShape::Generator, 0, "the golden ratio",
+     refuseGeneratedValue, [](Operands o) { return goldenRatio(o.precision); }, false, nullptr},
+    {CommandId::Catalan, "Catalan's Constant", "catalan", CommandShape::Generator, 0, "Catalan's constant",
+     refuseGeneratedValue, [](Operands o) { return catalanConstant(o.precision); }, false, nullptr},
 };
 // clang-format on
 const std::size_t kCommandCount = sizeof kCommands / sizeof kCommands[0];

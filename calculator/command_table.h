@@ -49,15 +49,25 @@ enum class CommandId : int {
     PowerModulo,
     PrimeTest,
     IntegerSquareRoot,
+    Sine,
+    Cosine,
+    Tangent,
+    Arcsine,
+    Arccosine,
+    Arctangent,
+    GoldenRatio,
+    Catalan,
 };
 
 // What a computed command reads: the operands it takes off the top of the stack
-// (the deepest first: third, second, top), or the data list for a statistic, or nothing for a generator;
-// and the precision the command read from its setting when it started.
+// (the deepest first: third, second, top), or the data list for a statistic, or nothing
+// for a generator; and the precision and the unit of angles the command read from their
+// settings when it started.
 struct Operands {
     const BigNumber* values;
     int count;
     int precision;
+    bool degrees = false;
 };
 
 // Where a computed command's operands come from and where its result goes.

@@ -40,14 +40,14 @@ void Calculator::run(const Command& command)
 
 // Why the command cannot run on what the stack and the data list hold now, or null.
 // The work must fit beside every digit they hold, its operands among them.
-const char* Calculator::refusalOf(const Command& command, int precision)
+const char* Calculator::refusalOf(const Command& command, int precision, bool degrees)
 {
     if (command.shape == CommandShape::Operator && count < command.taken)
         return "Not enough arguments";
     if (command.shape == CommandShape::Statistic && dataCount < kLeastValues)
         return "Not enough data";
     const OperandPlace place = placeOfOperands(command, *this);
-    const Operands operands{place.list ? *place.list + place.first : nullptr, place.count, precision};
+    const Operands operands{place.list ? *place.list + place.first : nullptr, place.count, precision, degrees};
     return refusalMakingRoom([&](long long room) { return command.refusal(operands, room); });
 }
 
@@ -58,7 +58,8 @@ const char* Calculator::refusalOf(const Command& command, int precision)
 void Calculator::runComputed(const Command& command)
 {
     WorkContext context(effectivePrecision());
-    if (const char* refusal = refusalOf(command, context.precision)) {
+    const bool degrees = g_degrees != 0;
+    if (const char* refusal = refusalOf(command, context.precision, degrees)) {
         refuse(refusal);
         return;
     }
@@ -67,6 +68,7 @@ void Calculator::runComputed(const Command& command)
     const auto compute = [&] {
         Operands operands = held.operands();
         operands.precision = context.precision;
+        operands.degrees = degrees;
         result = command.work(operands);
         if (command.cleansDigitRuns)
             result.roundDigitRuns(kDigitRunLimit);

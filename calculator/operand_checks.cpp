@@ -1,6 +1,9 @@
 #include "calculator/operand_checks.h"
 
+#include "functions/fixed_places.h"
+#include "functions/trigonometry.h"
 #include "number/integer_sizes.h"
+#include "number/integer_steps.h"
 #include "number/result_size.h"
 
 namespace {
@@ -11,6 +14,7 @@ const char kNotWhole[] = "Not a whole number";
 const char kFactorialOfNegative[] = "Factorial of a negative number";
 const char kTooLarge[] = "Result too large";
 const char kNegativeExponent[] = "Negative exponent";
+const char kOutsideUnitInterval[] = "Not between -1 and 1";
 
 // The exponents, orders and factorial arguments the engine takes as machine ints
 // stay below this power of ten.
@@ -218,4 +222,23 @@ const char* refuseStandardDeviation(const BigNumber* values, int count, int prec
 const char* refuseHolding(long long digits, long long room)
 {
     return digits <= room ? nullptr : kTooLarge;
+}
+
+const char* refuseTrigonometric(const BigNumber& x, int precision, bool degrees, bool tangent, long long room)
+{
+    if (tangent && degrees && isOddRightAngle(x))
+        return kTooLarge;
+    return refuseIfTooLarge(sizeOfTrigonometric(x, precision, degrees), room);
+}
+
+const char* refuseInverseSine(const BigNumber& x, int precision, long long room)
+{
+    if (compareValues(magnitudeOf(x), g_one) > 0)
+        return kOutsideUnitInterval;
+    return refuseIfTooLarge(sizeOfInverseTrigonometric(x, precision, true), room);
+}
+
+const char* refuseArctangent(const BigNumber& x, int precision, long long room)
+{
+    return refuseIfTooLarge(sizeOfInverseTrigonometric(x, precision, false), room);
 }

@@ -23,7 +23,7 @@ const char* refuseSquare(const BigNumber& x, long long room = kMaxHeldDigits);
 const char* refuseSquareRoot(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
 const char* refuseFactorial(const BigNumber& n, long long room = kMaxHeldDigits);
 const char* refuseReciprocal(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
-const char* refuseGenerated(int precision, long long room = kMaxHeldDigits);  // pi, e and Rand
+const char* refuseGenerated(int precision, long long room = kMaxHeldDigits);  // pi, e, Rand and the constants
 // The integer commands: every operand whole ("Not a whole number" otherwise).
 const char* refuseFlooredDivision(const BigNumber& dividend, const BigNumber& divisor,
                                   long long room = kMaxHeldDigits);  // mod, integer quotient
@@ -33,6 +33,12 @@ const char* refusePowerModulo(const BigNumber& x, const BigNumber& exponent, con
                               long long room = kMaxHeldDigits);
 const char* refusePrimeTest(const BigNumber& n, long long room = kMaxHeldDigits);
 const char* refuseIntegerSquareRoot(const BigNumber& n, long long room = kMaxHeldDigits);
+// sin, cos and tan, in degrees or radians; the tangent has no value at the odd
+// multiples of 90 degrees.
+const char* refuseTrigonometric(const BigNumber& x, int precision, bool degrees, bool tangent,
+                                long long room = kMaxHeldDigits);
+const char* refuseInverseSine(const BigNumber& x, int precision, long long room = kMaxHeldDigits);  // asin, acos
+const char* refuseArctangent(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
 // The statistics of the Data window's values.
 const char* refuseAverage(const BigNumber* values, int count, long long room = kMaxHeldDigits);
 const char* refuseStandardDeviation(const BigNumber* values, int count, int precision,

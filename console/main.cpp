@@ -86,6 +86,7 @@ void printHelp()
     printRow("precision=N", "digits of quotients, roots, pi, e and rand, 0 to 10000000");
     printRow("display=N", "most digits printed of each number; 0 prints every digit");
     printRow("scientific=on|off", "print every number in scientific form");
+    printRow("degrees=on|off", "angles of sin, cos, tan, asin, acos, atan in degrees");
     std::printf("\nOptions:\n");
     printRow("-p, --precision N", "the precision to start with (default 1024)");
     printRow("-d, --display N", "the display to start with (default 0: every digit)");

@@ -65,6 +65,14 @@ const char* setScientific(const char* text, OutputForm& form)
     return nullptr;
 }
 
+const char* setDegrees(const char* text)
+{
+    if (std::strcmp(text, "on") != 0 && std::strcmp(text, "off") != 0)
+        return "Degrees must be on or off";
+    g_degrees = std::strcmp(text, "on") == 0 ? 1 : 0;
+    return nullptr;
+}
+
 // The face shows no rows and no "Last Argument": only refusals, and long commands run
 // here, on this thread, with Ctrl+C and the progress line.
 Session::Session()
@@ -86,6 +94,8 @@ const char* Session::run(const char* token)
         return setDisplay(display, form);
     if (const char* scientific = valueOf(token, "scientific"))
         return setScientific(scientific, form);
+    if (const char* degrees = valueOf(token, "degrees"))
+        return setDegrees(degrees);
     try {
         if (const Command* command = commandOfToken(token))
             runCommand(*command);

@@ -17,6 +17,8 @@ struct OutputForm {
 const char* setPrecision(const char* text);
 const char* setDisplay(const char* text, OutputForm& form);
 const char* setScientific(const char* text, OutputForm& form);
+// The unit of the functions' angles, the engine's own setting (g_degrees).
+const char* setDegrees(const char* text);
 
 // One run of sorvexc: the calculator, its tokens run one by one, and the stack written
 // out at the end.

@@ -23,6 +23,7 @@ struct TermFactors {
     std::uint64_t qHigh;
     std::uint64_t qLow;
     std::uint64_t a;
+    std::uint64_t pSecond = 1;  // a second factor of p(k), for a p too large for one word
 };
 
 struct SplitSeries {

@@ -326,3 +326,31 @@ ResultSize sizeOfStandardDeviation(const BigNumber* values, int count, int preci
     return ResultSize{larger(larger(productDigits, variance.digits()), root.largest), root.exponent,
                       cappedSum(sumSteps(sum, count), cappedProduct(count, stepsPerValue))};
 }
+
+namespace {
+
+// Digits the correctly rounded functions carry beyond the precision: the guard digits
+// of their first attempt, of their enclosures and of the reduction, with room for
+// retries.
+constexpr long long kFunctionGuardDigits = 100;  // digits
+
+}  // namespace
+
+// The reduction works on x cut to the places it needs, with pi to that many places
+// and its product by the quotient; a reduction that needs more of pi than
+// kMaxPiPlaces is refused as too large.
+ResultSize sizeOfTrigonometric(const BigNumber& x, int precision, bool degrees)
+{
+    const long long before = degrees ? 0 : larger(0, leadingPower(x) + 1);
+    const long long places = precision + kFunctionGuardDigits + before;
+    if (places > kMaxPiPlaces)
+        return ResultSize{kBoundCap, kBoundCap};
+    return ResultSize{cappedSum(2 * places, x.length), larger(magnitude(leadingPower(x)), places)};
+}
+
+ResultSize sizeOfInverseTrigonometric(const BigNumber& x, int precision, bool squared)
+{
+    const long long places = precision + kFunctionGuardDigits;
+    const long long operand = squared ? 2LL * x.length + kProductRoom : x.length;
+    return ResultSize{cappedSum(2 * places, operand), larger(magnitude(leadingPower(x)), places)};
+}

@@ -57,5 +57,13 @@ ResultSize sizeOfPower(const BigNumber& base, long long n, int precision);   // 
 ResultSize sizeOfFactorial(long long n);
 ResultSize sizeOfRoot(const BigNumber& x, long long order, int precision);   // nthRoot; 2 = squareRoot
 ResultSize sizeOfGenerated(int precision);                                   // pi, e, Rand
+// The largest pi the functions may ask for: the Chudnovsky series' factors fit their
+// words up to about 3.4 million places (generators/pi_chudnovsky.cpp).
+constexpr long long kMaxPiPlaces = 3000000;  // places
+// sin, cos and tan: in radians x is reduced with pi to as many places as its digits
+// before the point beyond the precision; in degrees exactly.
+ResultSize sizeOfTrigonometric(const BigNumber& x, int precision, bool degrees);
+// asin and acos (which square x), atan.
+ResultSize sizeOfInverseTrigonometric(const BigNumber& x, int precision, bool squared);
 ResultSize sizeOfAverage(const BigNumber* values, int count);
 ResultSize sizeOfStandardDeviation(const BigNumber* values, int count, int precision);

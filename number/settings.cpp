@@ -3,6 +3,7 @@
 int g_precision = 1024;
 int g_displayDigits = 25;
 int g_scientific = 0;
+int g_degrees = 0;
 
 int effectivePrecision()
 {

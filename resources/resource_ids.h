@@ -26,6 +26,18 @@
 #define IDM_PASTE_NUMBER 203
 #define IDM_KEYS 204
 
+// The Functions menu: the functions of the top, the Constants submenu (each a command
+// of the calculator, through the keyboard's commands) and the Degrees setting.
+#define IDM_SINE 250
+#define IDM_COSINE 251
+#define IDM_TANGENT 252
+#define IDM_ARCSINE 253
+#define IDM_ARCCOSINE 254
+#define IDM_ARCTANGENT 255
+#define IDM_GOLDEN_RATIO 256
+#define IDM_CATALAN 257
+#define IDM_DEGREES 258
+
 // The Stack menu. Its keys run these ids too (app/key_commands.cpp).
 #define IDM_SWAP 310
 #define IDM_ROLL_DOWN 311

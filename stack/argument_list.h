@@ -55,6 +55,7 @@ public:
     void readPrecision();
     void readDisplayDigits();
     void toggleScientific();
+    void toggleDegrees();
 
     // Operators: the result replaces their operands on top of the stack and is shown
     // in "Last Argument".

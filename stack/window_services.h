@@ -54,6 +54,8 @@ void showArrowCursor();
 
 // Buttons and windows.
 void enableControl(WindowHandle dialog, int controlId, bool enabled);
+// The tick of a checkable item of the window's menu bar.
+void checkMenuItem(WindowHandle dialog, int itemId, bool checked);
 void bringToFront(WindowHandle window);  // makes a window of this program the one in front
 
 // The Data window runs on a thread of its own. That thread changes nothing the main

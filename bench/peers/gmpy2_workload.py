@@ -44,6 +44,9 @@ WORKLOADS = {
     "cbrt2": (0, False, lambda n: gmpy2.cbrt(mpfr(2))),
     "pi": (0, False, lambda n: gmpy2.const_pi()),
     "e": (0, False, lambda n: gmpy2.exp(mpfr(1))),
+    "sin": (1, False, lambda n, a: gmpy2.sin(a / mpfr(10) ** n)),
+    "atan": (1, False, lambda n, a: gmpy2.atan(a / mpfr(10) ** n)),
+    "catalan": (0, False, lambda n: gmpy2.const_catalan()),
 }
 
 if __name__ == "__main__":

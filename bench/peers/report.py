@@ -13,6 +13,9 @@ SPEED_TARGETS = {
     "e": ("mpfr", 3.0),
     "factorial": ("gmp", 2.0),
     "pow3": ("gmp", 3.0),
+    "sin": ("mpfr", 2.0),
+    "atan": ("mpfr", 2.0),
+    "catalan": ("mpfr", 2.0),
 }
 MEMORY_TARGET = ("product", 256)  # workload, MiB of Sorvex's peak resident memory at TARGET_SIZE
 

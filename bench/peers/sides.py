@@ -27,10 +27,14 @@ WORKLOADS = {  # name -> (how it is checked, the operand files it takes)
     "gcd": (EXACT, ("a", "b")),          # gcd of two N-digit numbers
     "powmod": (EXACT, ("a", "b", "c")),  # a^b mod c
     "isprime": (EXACT, ("prime",)),      # the prime test of an N-digit prime: 1
+    "sin": (INEXACT, ("a",)),            # sin(a / 10^N) at precision N: an N-digit argument below 1
+    "atan": (INEXACT, ("a",)),           # atan(a / 10^N) at precision N
+    "catalan": (INEXACT, ()),            # Catalan's constant to N significant digits
 }
 
 # Timed against GMP alone.
 INTEGER_WORKLOADS = ("mod", "idiv", "gcd", "powmod", "isprime")
+FUNCTIONS = ("sin", "atan", "catalan")  # timed against MPFR alone
 
 
 class Side:
@@ -98,13 +102,14 @@ SIDES = [
     Side("gmp", "GMP", {"product": None, "factorial": None, "pow3": None, "mod": None, "idiv": None, "gcd": None,
                         "powmod": 10**4, "isprime": 10**4}, python_script("gmpy2_workload.py")),
     Side("mpfr", "MPFR", {"quotient": None, "recip7": None, "sqrt2": None, "cbrt2": None,
-                          "pi": None, "e": None}, python_script("gmpy2_workload.py")),
+                          "pi": None, "e": None, "sin": None, "atan": None, "catalan": None},
+         python_script("gmpy2_workload.py")),
     # Measured here: a/b at 2*10^4 digits 2.4 s (10^5: about a minute); sqrt(2) at 2*10^4
     # 11 s; the series of bc -l for cube root, pi and e take seconds at 2000 digits already;
     # 10^4! 0.6 s (10^5!: over a minute).
     BcSide("bc", "bc", {workload: limit for workload, limit in all_workloads(
         2 * 10**4, product=10**5, recip7=None, pow3=None, cbrt2=2000, pi=2000, e=2000, factorial=10**4).items()
-        if workload not in INTEGER_WORKLOADS}, timed_inside=False),
+        if workload not in INTEGER_WORKLOADS + FUNCTIONS}, timed_inside=False),
 ]
 
 # The side whose result the others are checked against: the first of these that finished.

@@ -21,6 +21,9 @@
 #include <string>
 
 #include "bench/kept_memory.h"
+#include "functions/constants.h"
+#include "functions/inverse_tangent.h"
+#include "functions/trigonometry.h"
 #include "generators/generators.h"
 #include "number/big_number.h"
 #include "number/integer_division.h"
@@ -83,6 +86,19 @@ void squareRootOfTwo(const Job& job) { timeNumber(job, [&] { return BigNumber(2)
 void cubeRootOfTwo(const Job& job) { timeNumber(job, [&] { return BigNumber(2).nthRoot(3, job.n); }); }
 void pi(const Job& job) { timeConstant(job, computePi); }
 void e(const Job& job) { timeConstant(job, computeE); }
+// a / 10^N: the N-digit operand as an argument below 1.
+BigNumber belowOne(const Job& job)
+{
+    BigNumber x = job.a;
+    x.exponent -= job.n;
+    return x;
+}
+void sine(const Job& job) { timeNumber(job, [&] { return ratioOf(Ratio::Sine, belowOne(job), job.n, false); }); }
+void arctangent(const Job& job)
+{
+    timeNumber(job, [&] { return inverseOf(Inverse::Tangent, belowOne(job), job.n, false); });
+}
+void catalan(const Job& job) { timeNumber(job, [&] { return catalanConstant(job.n); }); }
 void factorial(const Job& job) { timeNumber(job, [&] { return BigNumber(job.n).factorial(); }); }
 void powerOfThree(const Job& job) { timeNumber(job, [&] { return BigNumber(3).integerPower(job.n, job.n); }); }
 void modulo(const Job& job) { timeNumber(job, [&] { return floorDivision(job.a, job.b).remainder; }); }
@@ -113,6 +129,9 @@ constexpr Workload kWorkloads[] = {
     {"gcd", 2, gcd},
     {"powmod", 3, powerModuloOf},
     {"isprime", 1, primeTest},
+    {"sin", 1, sine},
+    {"atan", 1, arctangent},
+    {"catalan", 0, catalan},
 };
 
 const Workload* findWorkload(const char* name)

@@ -220,7 +220,8 @@ TEST(KeyBindings, AreTheKeysTheMenusName)
         EXPECT_EQ(binding->command, command);
         ++named;
     }
-    EXPECT_EQ(named, 18) << "Undo, Redo, Copy Number, Paste Number, the eight of the Stack menu and the six Integer items with a key";
+    EXPECT_EQ(named, 21) << "Undo, Redo, Copy Number, Paste Number, the eight of the Stack menu, the six Integer items "
+                            "with a key, Sine, Cosine and Tangent";
 }
 
 // The README's table of keys, row by row: the keys' names and their commands, as

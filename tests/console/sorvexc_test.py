@@ -165,6 +165,20 @@ RUNS = [
     (["display=-1"], None, "", token_error(1, "display=-1", "Display must be 0 to 50000000"), 1),
     (["scientific=yes"], None, "", token_error(1, "scientific=yes", "Scientific must be on or off"), 1),
     (["5", "--scientific"], None, "", token_error(2, "--scientific", "Invalid Number"), 1),
+    # The functions and constants, correctly rounded (mpfr's digits), and exact where
+    # the value is a decimal; degrees holds for the tokens after it.
+    (["-p", "20", "2", "sin", "2", "cos", "2", "tan"], None,
+     lines(".9092974268256816954", "-.416146836547142387", "-2.1850398632615189916"), "", 0),
+    (["-p", "20", ".5", "asin", ".5", "acos", "2", "atan", "phi", "catalan"], None,
+     lines(".52359877559829887308", "1.0471975511965977462", "1.107148717794090503", "1.6180339887498948482",
+           ".91596559417721901505"), "", 0),
+    (["0", "sin", "1", "acos", "degrees=on", "30", "sin", "60", "cos", "45", "tan", "1", "asin", "-.5", "acos",
+      "-1", "atan", "degrees=off", "0", "atan"], None, lines(0, 0, ".5", ".5", 1, 90, 120, -45, 0), "", 0),
+    (["-p", "0", "1", "sin"], None, lines(".8"), "", 0),
+    (["2", "asin"], None, "", token_error(2, "asin", "Not between -1 and 1"), 1),
+    (["degrees=on", "270", "tan"], None, "", token_error(3, "tan", "Result too large"), 1),
+    (["3e3000000", "cos"], None, "", token_error(2, "cos", "Result too large"), 1),
+    (["degrees=yes"], None, "", token_error(1, "degrees=yes", "Degrees must be on or off"), 1),
     # Usage errors.
     (["-x"], None, "", usage_error('"-x": Unknown option'), 2),
     (["--precison=5", "1"], None, "", usage_error('"--precison=5": Unknown option'), 2),
@@ -179,7 +193,8 @@ RUNS = [
 # Every token the help must list, beside the settings and the options.
 TOKENS = ["+", "-", "x, *", "/", "^", "root", "sq", "sqrt", "!", "inv", "pi", "e", "rand",
           "sum", "avg", "stddev", "dup", "drop", "undo", "redo", "swap", "rolldown", "rollup", "over",
-          "pick", "clear", "neg", "lastargs", "mod", "idiv", "gcd", "lcm", "powmod", "isprime", "isqrt"]
+          "pick", "clear", "neg", "lastargs", "mod", "idiv", "gcd", "lcm", "powmod", "isprime", "isqrt",
+          "sin", "cos", "tan", "asin", "acos", "atan", "phi", "catalan"]
 
 
 class Runs(unittest.TestCase):

@@ -215,6 +215,42 @@ void errors(SorvexWindow& sorvex, Checks& check)
     }
 }
 
+// A command of the Functions menu, and the wait for its result on top: it computes on
+// a thread of its own, and a command sent meanwhile would be turned away.
+bool runFromMenu(SorvexWindow& sorvex, int id, const std::string& top)
+{
+    sorvex.postMenuCommand(id);
+    return SorvexWindow::waitUntil(
+        [&] {
+            const Rows rows = sorvex.rows();
+            return !rows.empty() && rows.back() == top;
+        },
+        kWaitTimeout);
+}
+
+// Functions > Sine runs on the typed number, in radians at first; Functions > Degrees
+// (its tick cannot be read from another process under Wine: its effect is) turns the
+// angles into degrees and back; Constants > Golden Ratio pushes.
+void functionsMenu(SorvexWindow& sorvex, Checks& check)
+{
+    sorvex.setText(IDC_PRECISION, "10");
+    sorvex.type(IDC_ARGUMENT, "30");
+    check.that(runFromMenu(sorvex, IDM_SINE, "-.9880316241"), "sin 30 in radians, from the menu");
+    check.equal(sorvex.text(IDC_LAST_ARGUMENT), "-.9880316241", "Last Argument shows the sine");
+    sorvex.postMenuCommand(IDM_DEGREES);
+    sorvex.flush();
+    enter(sorvex, "30");
+    check.that(runFromMenu(sorvex, IDM_SINE, ".5"), "sin 30 in degrees");
+    check.that(runFromMenu(sorvex, IDM_GOLDEN_RATIO, "1.618033989"), "the golden ratio");
+    enter(sorvex, "1");
+    check.that(runFromMenu(sorvex, IDM_ARCTANGENT, "45"), "atan 1 in degrees");
+    check.equal(sorvex.rows(), Rows{"-.9880316241", ".5", "1.618033989", "45"}, "the rows with degrees ticked");
+    sorvex.postMenuCommand(IDM_DEGREES);
+    sorvex.flush();
+    enter(sorvex, "1");
+    check.that(runFromMenu(sorvex, IDM_ARCTANGENT, ".7853981634"), "degrees unticked: radians again");
+}
+
 void settings(SorvexWindow& sorvex, Checks& check)
 {
     enterAll(sorvex, {"12345", "1", "3"});
@@ -816,6 +852,7 @@ const Scenario kScenarios[] = {
     {"generators", generators, false},
     {"errors", errors, false},
     {"settings", settings, false},
+    {"functions_menu", functionsMenu, false},
     {"about", about, false},
     {"exit_menu", exitMenu, false},
     {"close_box", closeBox, false},

@@ -227,6 +227,7 @@ void undoKeys(SorvexWindow& sorvex, Checks& check)
         GetWindowRect(GetDlgItem(keys, IDC_KEYS_COMMANDS), &commandColumn);
         check.that(keyColumn.top == commandColumn.top && keyColumn.right < commandColumn.left,
                    "the commands stand in a column of their own, beside the keys, line for line");
+        check.equal(commandOf("Ctrl+Shift+T"), "Tangent", "Ctrl+Shift+T's command, the last line");
         // A line of the box's font is 8 dialog units high, OK 14: at any scale a line
         // takes more than half of OK's height.
         const LONG leastColumn = static_cast<LONG>(names.size()) * (ok.bottom - ok.top) / 2;

@@ -101,3 +101,26 @@ TEST_F(StackTest, AnEmptyDisplayFieldShowsEveryDigit)
 }
 
 }  // namespace
+
+// Functions > Degrees starts unticked; each click flips the setting and the tick, and
+// a function run meanwhile takes its angle in the unit ticked when it started.
+TEST_F(StackTest, DegreesTicksAndTheFunctionsFollowIt)
+{
+    EXPECT_EQ(g_degrees, 0);
+    EXPECT_FALSE(window().checked[IDM_DEGREES]);
+    g_precision = 20;
+    enter("30");
+    list.run(CommandId::Sine);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"-.98803162409286178999"}));
+    list.toggleDegrees();
+    EXPECT_EQ(g_degrees, 1);
+    EXPECT_TRUE(window().checked[IDM_DEGREES]);
+    enter("30");
+    list.run(CommandId::Sine);
+    enter("1");
+    list.run(CommandId::Arctangent);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"-.98803162409286178999", ".5", "45"}));
+    list.toggleDegrees();
+    EXPECT_EQ(g_degrees, 0);
+    EXPECT_FALSE(window().checked[IDM_DEGREES]);
+}

@@ -22,6 +22,7 @@ protected:
         g_precision = 1024;
         g_displayDigits = 25;
         g_scientific = 0;
+        g_degrees = 0;
     }
 
     ~StackTest() override

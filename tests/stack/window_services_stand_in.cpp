@@ -173,6 +173,11 @@ void enableControl(WindowHandle dialog, int controlId, bool enabled)
     w.switches.emplace_back(controlId, enabled);
 }
 
+void checkMenuItem(WindowHandle dialog, int itemId, bool checked)
+{
+    addressed(dialog).checked[itemId] = checked;
+}
+
 void bringToFront(WindowHandle window)
 {
     addressed(window).timesBroughtToFront += 1;

@@ -22,6 +22,7 @@ struct StandInWindow {
     std::map<int, std::string> fieldText;          // by field id
     std::map<int, bool> allTextSelected;           // by field id; cleared when the text is set
     std::map<int, bool> enabled;                   // by control id; absent means as made
+    std::map<int, bool> checked;                   // menu items by id; absent means unticked
     std::vector<std::pair<int, bool>> switches;    // every enableControl, in order
     std::vector<std::string> errors;               // every "Error!" message, in order
     Cursor cursor = Cursor::Arrow;

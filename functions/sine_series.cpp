@@ -1,0 +1,136 @@
+#include "functions/sine_series.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "fft/cancellation.h"
+#include "functions/fixed_places.h"
+#include "number/exact_sum.h"
+#include "number/work_context.h"
+
+namespace {
+
+// Places after the point of the first piece; each next piece is as long as all before it.
+// Its series needs as many terms as the factorials take to pass the precision, each
+// term a product by the piece: a short first piece keeps that product small (CPU time
+// of sin at 10^5 digits: 2 places 1.46 s, 4 1.34 s, 8 1.24 s, 16 1.29 s).
+constexpr long long kFirstPiecePlaces = 8;  // places
+
+// A complex number as two exact decimals.
+struct Complex {
+    BigNumber re;
+    BigNumber im;
+};
+
+// i^turns x z: a quarter turn for each power of i, exact.
+Complex turned(Complex z, long long turns)
+{
+    switch (((turns % 4) + 4) % 4) {
+    case 1:
+        z.im.negative = z.im.negative ? 0 : 1;
+        return Complex{std::move(z.im), std::move(z.re)};
+    case 2:
+        z.re.negative = z.re.negative ? 0 : 1;
+        z.im.negative = z.im.negative ? 0 : 1;
+        return z;
+    case 3:
+        z.re.negative = z.re.negative ? 0 : 1;
+        return Complex{std::move(z.im), std::move(z.re)};
+    default:
+        return z;
+    }
+}
+
+// A zero form keeps no sign.
+void normalizeZero(BigNumber& x)
+{
+    if (isZeroValue(x))
+        x = BigNumber();
+}
+
+// Over the terms n in [first, end), first >= 1, of exp(i rho) = sum (i rho)^n / n!:
+//     P = rho^(end - first), Q = first (first + 1) ... (end - 1),
+//     T = Q x sum_{first <= n < end} (i rho)^(n - first + 1) / (first ... n),
+// all exact. Two neighbouring ranges join as P = P1 P2, Q = Q1 Q2 and
+// T = T1 Q2 + i^(length of the first) P1 T2.
+struct ExpSums {
+    BigNumber p;
+    BigNumber q;
+    Complex t;
+};
+
+ExpSums expSums(const BigNumber& rho, long long first, long long end, bool wantP)
+{
+    if (end - first == 1) {
+        throwIfCancelled();
+        return ExpSums{rho, BigNumber(static_cast<int>(first)), Complex{BigNumber(), rho}};
+    }
+    const long long middle = first + (end - first) / 2;
+    ExpSums left = expSums(rho, first, middle, true);
+    ExpSums right = expSums(rho, middle, end, wantP);
+    Complex shifted = turned(Complex{right.t.re.times(left.p), right.t.im.times(left.p)}, middle - first);
+    Complex t{exactSum(left.t.re.times(right.q), shifted.re), exactSum(left.t.im.times(right.q), shifted.im)};
+    normalizeZero(t.re);
+    normalizeZero(t.im);
+    BigNumber p = wantP ? left.p.times(right.p) : BigNumber(1);
+    return ExpSums{std::move(p), left.q.times(right.q), std::move(t)};
+}
+
+// Terms N of the series of a piece below 10^bound that leave a tail below
+// 2 x 10^-(places + 2): the tail from N on is below |rho|^N / N! (1 + 1/2 + 1/4 + ...).
+long long termCount(long long bound, long long places)
+{
+    double logTerm = 0;  // log10 of 10^(bound n) / n!
+    long long n = 1;
+    for (; logTerm > -static_cast<double>(places + 2) || n < 2; ++n)
+        logTerm += static_cast<double>(bound) - std::log10(static_cast<double>(n));
+    return n;
+}
+
+// cos rho and sin rho of one piece: the tail below 0.02 x 10^-places; the cosine's
+// quotient, of a value 1 + T/Q with |T/Q| below cosh 1 - 1 < 0.55, within
+// 0.055 x 10^-places, the sine's (below sinh|rho| < 1.18 x 10^bound) within 0.118 x 10^-places:
+// the point (cos, sin) is within 0.2 x 10^-places of its value.
+Complex pieceRotation(const BigNumber& rho, long long places)
+{
+    const long long bound = powerAbove(rho);
+    const ExpSums sums = expSums(rho, 1, termCount(bound, places), false);
+    BigNumber cosine = exactSum(g_one, signedQuotient(sums.t.re, sums.q, places + 1));
+    BigNumber sine = signedQuotient(sums.t.im, sums.q, places + 1 + bound > 1 ? places + 1 + bound : 1);
+    return Complex{std::move(cosine), std::move(sine)};
+}
+
+}  // namespace
+
+// The pieces' rotations join as (C, S) <- (C c - S s, S c + C s), each cut to places + 1.
+// An exact rotation keeps the distance of (C, S) from its value, and one whose point
+// is off by d adds at most d |(C, S)| and stretches by at most 1 + d: with d below
+// 0.2 x 10^-places and the two cuts adding 0.15 x 10^-places, each piece adds
+// below 0.36 x 10^-places (1.01 for the stretching, over any number of pieces). With
+// the cut of r (below 10^-places, moving sin and cos by as much), J pieces leave both
+// within (1 + 0.36 J) x 10^-places < (J + 2) x 10^-places.
+SineCosine sineCosine(const BigNumber& r, long long places)
+{
+    const BigNumber angle = cutToPlaces(r, places);
+    std::vector<BigNumber> pieces;
+    BigNumber before;  // r cut at the start of the piece
+    for (long long start = 0; start < places; start = start == 0 ? kFirstPiecePlaces : 2 * start) {
+        const long long end = start == 0 ? kFirstPiecePlaces : 2 * start;
+        BigNumber upTo = cutToPlaces(angle, end < places ? end : places);
+        pieces.push_back(exactDifference(upTo, before));
+        before = std::move(upTo);
+    }
+    Complex rotation{BigNumber(1), BigNumber()};
+    const long long count = static_cast<long long>(pieces.size());
+    for (long long j = 0; j < count; ++j) {
+        reportProgress(j, count);
+        if (isZeroValue(pieces[j]))
+            continue;
+        const Complex piece = pieceRotation(pieces[j], places);
+        BigNumber cosine = exactDifference(rotation.re.times(piece.re), rotation.im.times(piece.im));
+        BigNumber sine = exactSum(rotation.im.times(piece.re), rotation.re.times(piece.im));
+        rotation = Complex{cutToPlaces(cosine, places + 1), cutToPlaces(sine, places + 1)};
+    }
+    return SineCosine{std::move(rotation.im), std::move(rotation.re), count + 2};
+}
