@@ -68,7 +68,7 @@ void Calculator::runComputed(const Command& command)
         Operands operands = held.operands();
         operands.precision = context.precision;
         result = command.work(operands);
-        if (command.cleansDigitRuns)
+        if (command.cleansDigitRuns && !(command.correctlyRounds && command.correctlyRounds(operands)))
             result.roundDigitRuns(kDigitRunLimit);
     };
     const auto commit = [&] {

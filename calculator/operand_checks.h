@@ -24,12 +24,24 @@ const char* refuseSquareRoot(const BigNumber& x, int precision, long long room =
 const char* refuseFactorial(const BigNumber& n, long long room = kMaxHeldDigits);
 const char* refuseReciprocal(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
 const char* refuseGenerated(int precision, long long room = kMaxHeldDigits);  // pi, e and Rand
+// The functions of the top: ln and log10; exp, sinh and cosh; tanh; 10^x.
+const char* refuseLogarithm(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+const char* refuseExponential(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+const char* refuseHyperbolicTangent(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+const char* refusePowerOfTen(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+// The constants ln 2 and ln 10, and Euler's gamma.
+const char* refuseLogConstant(int precision, long long room = kMaxHeldDigits);
+const char* refuseEulerGamma(int precision, long long room = kMaxHeldDigits);
 // The statistics of the Data window's values.
 const char* refuseAverage(const BigNumber* values, int count, long long room = kMaxHeldDigits);
 const char* refuseStandardDeviation(const BigNumber* values, int count, int precision,
                                     long long room = kMaxHeldDigits);
 // A copy or a typed number of `digits` digits joining the stack or the data list.
 const char* refuseHolding(long long digits, long long room);
+
+// Whether x^y takes the power of a whole y (exact, as the integer power always was)
+// rather than e^(y ln x).
+bool isWholeExponent(const BigNumber& y);
 
 // The machine int of an exponent, order or n that its refusal has accepted: whole,
 // and below 10^9 in magnitude. An untrimmed form (leading or trailing zero digits)
