@@ -15,6 +15,8 @@ enum VirtualKey : int {
     kKey1 = 0x31,
     kKeyC = 0x43,
     kKeyE = 0x45,
+    kKeyG = 0x47,
+    kKeyL = 0x4C,
     kKeyP = 0x50,
     kKeyR = 0x52,
     kKeyV = 0x56,

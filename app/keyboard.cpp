@@ -149,7 +149,8 @@ bool runKeyboardCommand(HWND window, ArgumentList* list, WPARAM wParam)
         showKeys(window);
         return true;
     }
-    if (!list || id < IDM_UNDO || id > IDK_COPY_NUMBER)
+    const bool functionMenu = id >= IDM_LN && id <= IDM_EULER_GAMMA;
+    if (!list || ((id < IDM_UNDO || id > IDK_COPY_NUMBER) && !functionMenu))
         return false;
     if ((id == IDK_UNDO && undoTyping(window, *list)) || (id == IDK_COPY_NUMBER && copySelection(window)))
         return true;

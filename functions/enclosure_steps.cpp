@@ -13,7 +13,7 @@ constexpr int kDoubleDigits = 17;  // digits
 
 BigNumber cutAtPower(const BigNumber& x, long long power)
 {
-    const long long kept = leadingPower(x) - power;
+    const long long kept = leadingPower(x) - power + 1;
     if (kept <= 0 || leadingZeroDigits(x) == x.length)
         return BigNumber();
     if (kept >= x.length)

@@ -24,12 +24,14 @@ long long workDigits(const BigNumber& x, int precision)
     return kWorkFactor * (precision + kWorkGuardDigits) + x.length;
 }
 
-// The magnitude of an exponent 10^e with log10 |e| = log10OfE, bounded generously.
-long long exponentOf(double log10OfE)
+// The magnitude of the exponent of 10^v, v known by log10 |v| = log10OfV within
+// about 10^-15 (an upper bound is taken): floor |v| or floor |v| + 1, the one more
+// for a rounding that carries into a new digit (9.99... to 10).
+long long exponentOf(double log10OfV)
 {
-    if (log10OfE > 14.0)
+    if (log10OfV > 14.0)
         return kBeyondLimits;
-    return static_cast<long long>(std::pow(10.0, log10OfE) * (1.0 + 1e-9)) + 2;
+    return static_cast<long long>(std::floor(std::pow(10.0, log10OfV) * (1.0 + 1e-13))) + 1;
 }
 
 bool isZeroValue(const BigNumber& x)

@@ -26,6 +26,19 @@
 #define IDM_PASTE_NUMBER 203
 #define IDM_KEYS 204
 
+// The Functions menu and its Constants submenu; Ctrl+L, Ctrl+G and their Shift forms
+// run the first four.
+#define IDM_LN 410
+#define IDM_LOG10 411
+#define IDM_EXP 412
+#define IDM_EXP10 413
+#define IDM_SINH 414
+#define IDM_COSH 415
+#define IDM_TANH 416
+#define IDM_LN2 417
+#define IDM_LN10 418
+#define IDM_EULER_GAMMA 419
+
 // Commands of the keyboard alone (app/key_commands.h). Ctrl+Z and Ctrl+C have ids of
 // their own: while an edit field has typed text or a selection, they are the field's.
 #define IDK_PLUS 210

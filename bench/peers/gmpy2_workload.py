@@ -38,6 +38,12 @@ WORKLOADS = {
     "cbrt2": (False, False, lambda n, a, b: gmpy2.cbrt(mpfr(2))),
     "pi": (False, False, lambda n, a, b: gmpy2.const_pi()),
     "e": (False, False, lambda n, a, b: gmpy2.exp(mpfr(1))),
+    # The operand's N digits as d.ddd... and 0.ddd...: a division by a power of ten, off by
+    # half a unit of the last bit, far below the N - 3 digits checked.
+    "ln": (True, False, lambda n, a, b: gmpy2.log(a / mpfr(10) ** (n - 1))),
+    "exp": (True, False, lambda n, a, b: gmpy2.exp(a / mpfr(10) ** n)),
+    "ln2": (False, False, lambda n, a, b: gmpy2.const_log2()),
+    "euler": (False, False, lambda n, a, b: gmpy2.const_euler()),
 }
 
 if __name__ == "__main__":

@@ -20,7 +20,14 @@ WORKLOADS = {  # name -> (how it is checked, takes the two operand files)
     "e": (CONSTANT, False),        # to N places
     "factorial": (EXACT, False),   # N!
     "pow3": (EXACT, False),        # 3^N
+    "ln": (INEXACT, True),         # ln of the first operand's N digits read as d.ddd..., at precision N
+    "exp": (INEXACT, True),        # e^x, x the first operand's N digits read as 0.ddd..., at precision N
+    "ln2": (INEXACT, False),       # ln 2 to N significant digits
+    "euler": (INEXACT, False),     # Euler's gamma to N significant digits
 }
+# The functions and constants, which bc and libmpdec are not timed on: Python's decimal
+# takes minutes for exp and ln beyond 10^4 places, and bc's series longer.
+FUNCTIONS = ("ln", "exp", "ln2", "euler")
 
 
 class Side:
@@ -76,6 +83,10 @@ def all_workloads(limit=None, **exceptions):
     return {workload: exceptions.get(workload, limit) for workload in WORKLOADS}
 
 
+def without_functions(limits):
+    return {workload: limit for workload, limit in limits.items() if workload not in FUNCTIONS}
+
+
 SIDES = [
     Side("sorvex", "Sorvex", all_workloads()),  # its program is the one built for the run
     # Python's decimal module. Its exp takes minutes beyond 10^4 places, and its power
@@ -85,12 +96,14 @@ SIDES = [
          python_script("decimal_workload.py")),
     Side("gmp", "GMP", {"product": None, "factorial": None, "pow3": None}, python_script("gmpy2_workload.py")),
     Side("mpfr", "MPFR", {"quotient": None, "recip7": None, "sqrt2": None, "cbrt2": None,
-                          "pi": None, "e": None}, python_script("gmpy2_workload.py")),
+                          "pi": None, "e": None, "ln": None, "exp": None, "ln2": None, "euler": None},
+         python_script("gmpy2_workload.py")),
     # Measured here: a/b at 2*10^4 digits 2.4 s (10^5: about a minute); sqrt(2) at 2*10^4
     # 11 s; the series of bc -l for cube root, pi and e take seconds at 2000 digits already;
     # 10^4! 0.6 s (10^5!: over a minute).
-    BcSide("bc", "bc", all_workloads(2 * 10**4, product=10**5, recip7=None, pow3=None,
-                                     cbrt2=2000, pi=2000, e=2000, factorial=10**4), timed_inside=False),
+    BcSide("bc", "bc", without_functions(all_workloads(2 * 10**4, product=10**5, recip7=None, pow3=None,
+                                                       cbrt2=2000, pi=2000, e=2000, factorial=10**4)),
+           timed_inside=False),
 ]
 
 # The side whose result the others are checked against: the first of these that finished.

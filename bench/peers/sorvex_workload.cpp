@@ -21,6 +21,7 @@
 #include <string>
 
 #include "bench/kept_memory.h"
+#include "functions/elementary.h"
 #include "generators/generators.h"
 #include "number/big_number.h"
 #include "number/newton_shortcut.h"
@@ -77,6 +78,18 @@ void squareRootOfTwo(const Job& job) { timeNumber(job, [&] { return BigNumber(2)
 void cubeRootOfTwo(const Job& job) { timeNumber(job, [&] { return BigNumber(2).nthRoot(3, job.n); }); }
 void pi(const Job& job) { timeConstant(job, computePi); }
 void e(const Job& job) { timeConstant(job, computeE); }
+// The first operand's N digits as d.ddd... for ln and as 0.ddd... for exp.
+BigNumber scaledOperand(const BigNumber& a, int exponent)
+{
+    BigNumber x(a);
+    x.exponent = exponent;
+    return x;
+}
+
+void naturalLogarithm(const Job& job) { timeNumber(job, [&] { return naturalLog(scaledOperand(job.a, 0), job.n); }); }
+void exponentialFunction(const Job& job) { timeNumber(job, [&] { return exponential(scaledOperand(job.a, -1), job.n); }); }
+void lnOfTwo(const Job& job) { timeNumber(job, [&] { return ln2Constant(job.n); }); }
+void eulersGamma(const Job& job) { timeNumber(job, [&] { return eulerGammaConstant(job.n); }); }
 void factorial(const Job& job) { timeNumber(job, [&] { return BigNumber(job.n).factorial(); }); }
 void powerOfThree(const Job& job) { timeNumber(job, [&] { return BigNumber(3).integerPower(job.n, job.n); }); }
 
@@ -97,6 +110,10 @@ constexpr Workload kWorkloads[] = {
     {"e", false, e},
     {"factorial", false, factorial},
     {"pow3", false, powerOfThree},
+    {"ln", true, naturalLogarithm},
+    {"exp", true, exponentialFunction},
+    {"ln2", false, lnOfTwo},
+    {"euler", false, eulersGamma},
 };
 
 const Workload* findWorkload(const char* name)

@@ -198,11 +198,12 @@ TEST(KeyBindings, AreTheKeysTheMenusName)
         EXPECT_EQ(binding->command, command);
         ++named;
     }
-    EXPECT_EQ(named, 4) << "Undo, Redo, Copy Number and Paste Number";
+    EXPECT_EQ(named, 8) << "Undo, Redo, Copy Number, Paste Number, ln, log10, exp and 10^x";
 }
 
 // The README's table of keys, row by row: the keys' names and their commands, as
-// Help > Keys lists them ("F5, F6, F7" names three keys, Edit > Undo the command Undo).
+// Help > Keys lists them ("F5, F6, F7" names three keys, Edit > Undo the command Undo,
+// Functions > ln the command ln).
 std::vector<std::pair<std::string, std::string>> readmeKeys()
 {
     const std::string source = __FILE__;
@@ -210,8 +211,9 @@ std::vector<std::pair<std::string, std::string>> readmeKeys()
     const auto items = [](std::string cell) {
         std::vector<std::string> names;
         cell.erase(std::remove(cell.begin(), cell.end(), '"'), cell.end());
-        if (cell.rfind("Edit > ", 0) == 0)
-            cell.erase(0, 7);
+        const size_t menu = cell.rfind(" > ");  // Edit > Undo, Functions > ln
+        if (menu != std::string::npos)
+            cell.erase(0, menu + 3);
         for (size_t start = 0, comma; start <= cell.size(); start = comma + 2) {
             comma = cell.find(", ", start);
             if (comma == std::string::npos)
