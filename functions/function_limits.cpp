@@ -1,5 +1,6 @@
 #include "functions/function_limits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "functions/enclosure_steps.h"
@@ -19,9 +20,11 @@ constexpr long long kWorkGuardDigits = 64;  // digits
 // digits.
 constexpr long long kWorkFactor = 6;
 
+// The work's own numbers, or a copy of the operand (and x - 1 beside it for ln), which
+// is longer.
 long long workDigits(const BigNumber& x, int precision)
 {
-    return kWorkFactor * (precision + kWorkGuardDigits) + x.length;
+    return std::max(kWorkFactor * (precision + kWorkGuardDigits), static_cast<long long>(x.length) + 1);
 }
 
 // The magnitude of the exponent of 10^v, v known by log10 |v| = log10OfV within
@@ -66,7 +69,7 @@ ResultSize sizeOfPowerOfTen(const BigNumber& x, int precision)
 
 ResultSize sizeOfRealPower(const BigNumber& x, const BigNumber& y, int precision)
 {
-    const long long digits = workDigits(x, precision) + y.length;
+    const long long digits = std::max(workDigits(x, precision), static_cast<long long>(y.length) + 1);
     if (isZeroValue(x))
         return ResultSize{digits, 0};
     // log10Magnitude reads x's first 17 digits: off by less than 10^-15.
