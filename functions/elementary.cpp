@@ -159,6 +159,8 @@ BigNumber realPower(const BigNumber& x, const BigNumber& y, int precision)
             const double zErrorLog = log10OfSum(yLog + static_cast<double>(ln.errorPower),
                                                 static_cast<double>(cutPower) + lLog) + std::log10(1.01);
             BigNumber power = expTo(z, digits + 2);
+            if (zErrorLog > -2.0)  // e^dz - 1 <= 1.01 dz needs |dz| <= 0.01: ask for more
+                return Enclosure{std::move(power), leadingPower(power) + 2};
             const double relativeLog = log10OfSum(zErrorLog, std::log10(0.031) - (digits + 2.0));
             const long long errorPower = leadingPower(power) + 1 + static_cast<long long>(std::ceil(relativeLog + 0.01));
             return Enclosure{std::move(power), errorPower};
