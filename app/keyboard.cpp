@@ -89,6 +89,38 @@ bool copySelection(HWND window)
     return true;
 }
 
+// The resource's columns hold the lines of the first table of keys; a longer table
+// grows them, moves OK down below them and grows the box by as much.
+void fitKeyColumns(HWND dialog, int lines)
+{
+    HWND keysColumn = GetDlgItem(dialog, IDC_KEYS_KEYS);
+    HDC dc = GetDC(keysColumn);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(keysColumn, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(keysColumn, dc);
+    RECT bounds{};
+    GetWindowRect(keysColumn, &bounds);
+    const int grow = lines * metrics.tmHeight - (bounds.bottom - bounds.top);
+    if (grow <= 0)
+        return;
+    for (int id : {IDC_KEYS_KEYS, IDC_KEYS_COMMANDS}) {
+        HWND column = GetDlgItem(dialog, id);
+        GetWindowRect(column, &bounds);
+        SetWindowPos(column, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top + grow,
+                     SWP_NOMOVE | SWP_NOZORDER);
+    }
+    HWND ok = GetDlgItem(dialog, IDOK);
+    GetWindowRect(ok, &bounds);
+    POINT corner{bounds.left, bounds.top};
+    ScreenToClient(dialog, &corner);
+    SetWindowPos(ok, nullptr, corner.x, corner.y + grow, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    GetWindowRect(dialog, &bounds);
+    SetWindowPos(dialog, nullptr, bounds.left, bounds.top - grow / 2, bounds.right - bounds.left,
+                 bounds.bottom - bounds.top + grow, SWP_NOZORDER);
+}
+
 // Help > Keys: Return, then the table of keys in its order, a line each in the two
 // columns. OK, Return, Esc and the close box close it.
 INT_PTR CALLBACK keysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -103,6 +135,7 @@ INT_PTR CALLBACK keysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         }
         SetDlgItemTextA(dialog, IDC_KEYS_KEYS, keys.c_str());
         SetDlgItemTextA(dialog, IDC_KEYS_COMMANDS, commands.c_str());
+        fitKeyColumns(dialog, static_cast<int>(kKeyBindingCount) + 1);
         return TRUE;
     }
     case WM_COMMAND:

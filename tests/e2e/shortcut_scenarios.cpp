@@ -199,6 +199,18 @@ void undoKeys(SorvexWindow& sorvex, Checks& check)
         GetWindowRect(GetDlgItem(keys, IDC_KEYS_COMMANDS), &commandColumn);
         check.that(keyColumn.top == commandColumn.top && keyColumn.right < commandColumn.left,
                    "the commands stand in a column of their own, beside the keys, line for line");
+        check.equal(commandOf("Ctrl+Shift+G"), "10^x", "Ctrl+Shift+G's command");
+        // The resource's columns (196 dialog units, 14 times OK's 14) hold 24 lines; a
+        // longer table grows them in proportion, above OK. (A font of Sorvex's own cannot be
+        // measured from this process: its handle is Sorvex's.)
+        RECT ok{};
+        GetWindowRect(GetDlgItem(keys, IDOK), &ok);
+        const long columnHeight = keyColumn.bottom - keyColumn.top;
+        const long resourceHeight = 14 * (ok.bottom - ok.top);
+        check.that(columnHeight * 24 * 100 >= resourceHeight * static_cast<long>(names.size()) * 97 &&
+                       keyColumn.bottom <= ok.top,
+                   "every key's line fits its column, above OK: " + std::to_string(names.size()) + " lines in " +
+                       std::to_string(columnHeight) + " of the resource's " + std::to_string(resourceHeight));
         SendMessageW(GetDlgItem(keys, IDOK), BM_CLICK, 0, 0);
         check.that(SorvexWindow::waitUntil([&] { return !IsWindow(keys); }, kWaitTimeout), "OK closes Help > Keys");
     }
