@@ -146,12 +146,13 @@ int termCountFor(int n, int digits)
 
 long long eulerGammaWorkDigits(long long digits)
 {
-    // Q = (K!)^2, D = K!, V about D Q (and below twice their sum), each product before
-    // its trim a few digits more: with K about 3.6 n and n about 0.58 digits, log10 K!
-    // stays below K log10 K, at most 2.1 digits x 7.
+    // Every quantity of the tree keeps at most digits + kKeptGuardDigits digits, and a
+    // join multiplies at most four of them before the cut; the exact powers (n^2)^length
+    // of the halves reach (K/2 + 1) log10 n^2 digits, K below 3.7 n + 10 terms.
     const double n = (static_cast<double>(digits) + 3.0) * kLn10 / 4.0 + 2.0;
     const double k = 3.7 * n + 10.0;
-    return static_cast<long long>(4.0 * k * std::log10(k)) + 64;
+    const long long power = static_cast<long long>((k / 2.0 + 1.0) * std::log10(n * n)) + 2;
+    return std::max(power, 4 * (digits + kKeptGuardDigits) + 64);
 }
 
 // gamma = V / (D (Q + T)) - ln n - E. The quotient within a relative
