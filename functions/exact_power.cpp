@@ -99,6 +99,12 @@ bool exactPower(const BigNumber& x, const BigNumber& y, int precision, BigNumber
         return false;
     if (q > 4.0e9 || static_cast<double>(s) / q != std::floor(static_cast<double>(s) / q))
         return false;
+    // x^y = w^|p| 10^k with w = u, or 1/u = 5^i / 10^i for u = 2^i (and likewise for
+    // 5), which has fewer than 2.4 times u's digits: a result of at most shown + 1
+    // digits needs u below 2.4 (shown + 2) digits, and M = u^q below q times that.
+    const int shown = precision < 1 ? 1 : precision;
+    if (!unit && u.length > q * 2.4 * (shown + 2.0))
+        return false;
     for (int i = 0; !unit && i < a + b; ++i) {
         std::optional<BigNumber> root = exactRoot(u, i < a ? 2 : 5);
         if (!root)
@@ -109,7 +115,6 @@ bool exactPower(const BigNumber& x, const BigNumber& y, int precision, BigNumber
     BigNumber p = y.times(BigNumber(static_cast<int>(q)));
     p.trim();
     const long long shift = s / static_cast<long long>(q);
-    const int shown = precision < 1 ? 1 : precision;
     if (unit) {
         // A power of ten: x^y = 10^(shift p), exact when it fits.
         power = powerOfTenNumber(shift * integerPart(p));
