@@ -49,6 +49,16 @@ constexpr CommandHandles kCommandHandles[] = {
     {CommandId::Arctangent, 0, 0, IDM_ARCTANGENT},
     {CommandId::GoldenRatio, 0, 0, IDM_GOLDEN_RATIO},
     {CommandId::Catalan, 0, 0, IDM_CATALAN},
+    {CommandId::NaturalLog, 0, 0, IDM_LN},
+    {CommandId::CommonLog, 0, 0, IDM_LOG10},
+    {CommandId::Exponential, 0, 0, IDM_EXP},
+    {CommandId::PowerOfTen, 0, 0, IDM_EXP10},
+    {CommandId::HyperbolicSine, 0, 0, IDM_SINH},
+    {CommandId::HyperbolicCosine, 0, 0, IDM_COSH},
+    {CommandId::HyperbolicTangent, 0, 0, IDM_TANH},
+    {CommandId::Ln2, 0, 0, IDM_LN2},
+    {CommandId::Ln10, 0, 0, IDM_LN10},
+    {CommandId::EulerGamma, 0, 0, IDM_EULER_GAMMA},
 };
 
 // The Data window's buttons and the requests they send.

@@ -49,6 +49,11 @@ const KeyBinding kKeyBindings[] = {
     {kKeyG, kControl | kShift, IDM_LCM, "Ctrl+Shift+G", "LCM"},
     {kKeyF3, kControl, IDM_POWER_MOD, "Ctrl+F3", "Power Mod"},
     {kKeyF2, kControl | kShift, IDM_INTEGER_SQUARE_ROOT, "Ctrl+Shift+F2", "Integer Square Root"},
+    // The Functions menu: Ctrl+Shift and a letter of the name, since Ctrl and the
+    // letter alone are the Stack and Integer menus' or kept free for files (Ctrl+S).
+    {kKeyL, kControl | kShift, IDM_LN, "Ctrl+Shift+L", "ln"},
+    {kKeyO, kControl | kShift, IDM_LOG10, "Ctrl+Shift+O", "log10"},
+    {kKeyE, kControl | kShift, IDM_EXP, "Ctrl+Shift+E", "exp"},
     {kKeyS, kControl | kShift, IDM_SINE, "Ctrl+Shift+S", "Sine"},
     {kKeyC, kControl | kShift, IDM_COSINE, "Ctrl+Shift+C", "Cosine"},
     {kKeyT, kControl | kShift, IDM_TANGENT, "Ctrl+Shift+T", "Tangent"},

@@ -22,6 +22,7 @@ enum VirtualKey : int {
     kKeyG = 0x47,
     kKeyL = 0x4C,
     kKeyM = 0x4D,
+    kKeyO = 0x4F,
     kKeyP = 0x50,
     kKeyR = 0x52,
     kKeyS = 0x53,

@@ -25,7 +25,7 @@ bool isKeyOrMenuCommand(int id)
 {
     return (id >= IDM_UNDO && id <= IDK_COPY_NUMBER) || (id >= IDM_SWAP && id <= IDM_CLEAR_STACK) ||
            (id >= IDM_MOD && id <= IDM_INTEGER_SQUARE_ROOT) ||
-           (id >= IDM_SINE && id <= IDM_CATALAN);
+           (id >= IDM_SINE && id <= IDM_CATALAN) || (id >= IDM_LN && id <= IDM_EULER_GAMMA);
 }
 
 HACCEL mainWindowKeys()

@@ -6,6 +6,7 @@
 #include "calculator/calculator.h"
 #include "calculator/operand_checks.h"
 #include "functions/constants.h"
+#include "functions/elementary.h"
 #include "functions/inverse_tangent.h"
 #include "functions/trigonometry.h"
 #include "generators/generators.h"
@@ -47,6 +48,17 @@ BigNumber parsed(char* (*compute)(int places), int places)
 
 const char* refuseGeneratedValue(Operands o, long long room) { return refuseGenerated(o.precision, room); }
 
+// x^y of a y that is not whole is e^(y ln x), correctly rounded; a whole y keeps the
+// exact integer power.
+BigNumber powerOf(Operands o)
+{
+    if (isWholeExponent(top(o)))
+        return second(o).integerPower(wholeValue(top(o)), o.precision);
+    return realPower(second(o), top(o), o.precision);
+}
+
+bool isRealPower(Operands o) { return !isWholeExponent(top(o)); }
+
 }  // namespace
 
 // clang-format off
@@ -68,7 +80,7 @@ const Command kCommands[] = {
     // anything else.
     {CommandId::Power, "x^y", "^", CommandShape::Operator, 2, "the power x^y",
      [](Operands o, long long room) { return refusePower(second(o), top(o), o.precision, room); },
-     [](Operands o) { return second(o).integerPower(wholeValue(top(o)), o.precision); }, true, nullptr},
+     powerOf, true, nullptr, isRealPower},
     {CommandId::Root, "x^(1/y)", "root", CommandShape::Operator, 2, "the root x^(1/y)",
      [](Operands o, long long room) { return refuseRoot(second(o), top(o), o.precision, room); },
      [](Operands o) { return second(o).nthRoot(wholeValue(top(o)), o.precision); }, true, nullptr},
@@ -181,6 +193,37 @@ const Command kCommands[] = {
      refuseGeneratedValue, [](Operands o) { return goldenRatio(o.precision); }, false, nullptr},
     {CommandId::Catalan, "Catalan's Constant", "catalan", CommandShape::Generator, 0, "Catalan's constant",
      refuseGeneratedValue, [](Operands o) { return catalanConstant(o.precision); }, false, nullptr},
+    // The functions and constants are correctly rounded: no clean-up of digit runs.
+    {CommandId::NaturalLog, "ln", "ln", CommandShape::Operator, 1, "the natural logarithm ln x",
+     [](Operands o, long long room) { return refuseLogarithm(top(o), o.precision, room); },
+     [](Operands o) { return naturalLog(top(o), o.precision); }, false, nullptr},
+    {CommandId::CommonLog, "log10", "log10", CommandShape::Operator, 1, "the logarithm log10 x",
+     [](Operands o, long long room) { return refuseLogarithm(top(o), o.precision, room); },
+     [](Operands o) { return commonLog(top(o), o.precision); }, false, nullptr},
+    {CommandId::Exponential, "exp", "exp", CommandShape::Operator, 1, "the exponential e^x",
+     [](Operands o, long long room) { return refuseExponential(top(o), o.precision, room); },
+     [](Operands o) { return exponential(top(o), o.precision); }, false, nullptr},
+    {CommandId::PowerOfTen, "10^x", "exp10", CommandShape::Operator, 1, "the power 10^x",
+     [](Operands o, long long room) { return refusePowerOfTen(top(o), o.precision, room); },
+     [](Operands o) { return powerOfTen(top(o), o.precision); }, false, nullptr},
+    {CommandId::HyperbolicSine, "sinh", "sinh", CommandShape::Operator, 1, "the hyperbolic sine sinh x",
+     [](Operands o, long long room) { return refuseExponential(top(o), o.precision, room); },
+     [](Operands o) { return hyperbolicSine(top(o), o.precision); }, false, nullptr},
+    {CommandId::HyperbolicCosine, "cosh", "cosh", CommandShape::Operator, 1, "the hyperbolic cosine cosh x",
+     [](Operands o, long long room) { return refuseExponential(top(o), o.precision, room); },
+     [](Operands o) { return hyperbolicCosine(top(o), o.precision); }, false, nullptr},
+    {CommandId::HyperbolicTangent, "tanh", "tanh", CommandShape::Operator, 1, "the hyperbolic tangent tanh x",
+     [](Operands o, long long room) { return refuseHyperbolicTangent(top(o), o.precision, room); },
+     [](Operands o) { return hyperbolicTangent(top(o), o.precision); }, false, nullptr},
+    {CommandId::Ln2, "ln 2", "ln2", CommandShape::Generator, 0, "ln 2",
+     [](Operands o, long long room) { return refuseLogConstant(o.precision, room); },
+     [](Operands o) { return ln2Constant(o.precision); }, false, nullptr},
+    {CommandId::Ln10, "ln 10", "ln10", CommandShape::Generator, 0, "ln 10",
+     [](Operands o, long long room) { return refuseLogConstant(o.precision, room); },
+     [](Operands o) { return ln10Constant(o.precision); }, false, nullptr},
+    {CommandId::EulerGamma, "Euler's gamma", "euler", CommandShape::Generator, 0, "Euler's gamma",
+     [](Operands o, long long room) { return refuseEulerGamma(o.precision, room); },
+     [](Operands o) { return eulerGammaConstant(o.precision); }, false, nullptr},
 };
 // clang-format on
 const std::size_t kCommandCount = sizeof kCommands / sizeof kCommands[0];

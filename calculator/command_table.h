@@ -57,6 +57,16 @@ enum class CommandId : int {
     Arctangent,
     GoldenRatio,
     Catalan,
+    NaturalLog,
+    CommonLog,
+    Exponential,
+    PowerOfTen,
+    HyperbolicSine,
+    HyperbolicCosine,
+    HyperbolicTangent,
+    Ln2,
+    Ln10,
+    EulerGamma,
 };
 
 // What a computed command reads: the operands it takes off the top of the stack
@@ -98,6 +108,9 @@ struct Command {
     BigNumber (*work)(Operands operands);  // off the main thread; changes no operand
     bool cleansDigitRuns;  // an inexact result's long runs of nines or zeros are rounded away
     void (Calculator::*run)();  // a stack command's own work
+    // Where set: whether these operands give a correctly rounded result, which the
+    // clean-up of digit runs never touches (x^y of a y that is not whole).
+    bool (*correctlyRounds)(Operands operands) = nullptr;
 };
 
 extern const Command kCommands[];

@@ -70,7 +70,7 @@ void Calculator::runComputed(const Command& command)
         operands.precision = context.precision;
         operands.degrees = degrees;
         result = command.work(operands);
-        if (command.cleansDigitRuns)
+        if (command.cleansDigitRuns && !(command.correctlyRounds && command.correctlyRounds(operands)))
             result.roundDigitRuns(kDigitRunLimit);
     };
     const auto commit = [&] {

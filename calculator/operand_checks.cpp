@@ -1,6 +1,7 @@
 #include "calculator/operand_checks.h"
 
 #include "functions/fixed_places.h"
+#include "functions/function_limits.h"
 #include "functions/trigonometry.h"
 #include "number/integer_sizes.h"
 #include "number/integer_steps.h"
@@ -15,6 +16,9 @@ const char kFactorialOfNegative[] = "Factorial of a negative number";
 const char kTooLarge[] = "Result too large";
 const char kNegativeExponent[] = "Negative exponent";
 const char kOutsideUnitInterval[] = "Not between -1 and 1";
+const char kLogarithmOfZero[] = "Logarithm of zero";
+const char kLogarithmOfNegative[] = "Logarithm of a negative number";
+const char kFractionalPowerOfNegative[] = "Fractional power of a negative number";
 
 // The exponents, orders and factorial arguments the engine takes as machine ints
 // stay below this power of ten.
@@ -99,8 +103,25 @@ const char* refuseQuotient(const BigNumber& dividend, const BigNumber& divisor, 
     return refuseIfTooLarge(sizeOfQuotient(dividend, divisor, precision), room);
 }
 
+bool isWholeExponent(const BigNumber& y)
+{
+    return isWhole(y);
+}
+
+// A y that is not whole takes e^(y ln x), for x >= 0: 0^y is 0 for y > 0.
+const char* refuseRealPower(const BigNumber& base, const BigNumber& exponent, int precision, long long room)
+{
+    if (isNegative(base))
+        return kFractionalPowerOfNegative;
+    if (isZero(base) && isNegative(exponent))
+        return kDivisionByZero;
+    return refuseIfTooLarge(sizeOfRealPower(base, exponent, precision), room);
+}
+
 const char* refusePower(const BigNumber& base, const BigNumber& exponent, int precision, long long room)
 {
+    if (!isWhole(exponent))
+        return refuseRealPower(base, exponent, precision, room);
     if (const char* refusal = refuseIntegerOperand(exponent))
         return refusal;
     int n = wholeValue(exponent);
@@ -207,6 +228,40 @@ const char* refuseIntegerSquareRoot(const BigNumber& n, long long room)
     if (isNegative(n))
         return kRootOfNegative;
     return refuseIfTooLarge(sizeOfIntegerSquareRoot(n), room);
+}
+
+const char* refuseLogarithm(const BigNumber& x, int precision, long long room)
+{
+    if (isZero(x))
+        return kLogarithmOfZero;
+    if (isNegative(x))
+        return kLogarithmOfNegative;
+    return refuseIfTooLarge(sizeOfLogarithm(x, precision), room);
+}
+
+const char* refuseExponential(const BigNumber& x, int precision, long long room)
+{
+    return refuseIfTooLarge(sizeOfExponential(x, precision), room);
+}
+
+const char* refuseHyperbolicTangent(const BigNumber& x, int precision, long long room)
+{
+    return refuseIfTooLarge(sizeOfHyperbolicTangent(x, precision), room);
+}
+
+const char* refusePowerOfTen(const BigNumber& x, int precision, long long room)
+{
+    return refuseIfTooLarge(sizeOfPowerOfTen(x, precision), room);
+}
+
+const char* refuseLogConstant(int precision, long long room)
+{
+    return refuseIfTooLarge(sizeOfLogConstant(precision), room);
+}
+
+const char* refuseEulerGamma(int precision, long long room)
+{
+    return refuseIfTooLarge(sizeOfEulerGamma(precision), room);
 }
 
 const char* refuseAverage(const BigNumber* values, int count, long long room)

@@ -39,6 +39,14 @@ const char* refuseTrigonometric(const BigNumber& x, int precision, bool degrees,
                                 long long room = kMaxHeldDigits);
 const char* refuseInverseSine(const BigNumber& x, int precision, long long room = kMaxHeldDigits);  // asin, acos
 const char* refuseArctangent(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+// The functions of the top: ln and log10; exp, sinh and cosh; tanh; 10^x.
+const char* refuseLogarithm(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+const char* refuseExponential(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+const char* refuseHyperbolicTangent(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+const char* refusePowerOfTen(const BigNumber& x, int precision, long long room = kMaxHeldDigits);
+// The constants ln 2 and ln 10, and Euler's gamma.
+const char* refuseLogConstant(int precision, long long room = kMaxHeldDigits);
+const char* refuseEulerGamma(int precision, long long room = kMaxHeldDigits);
 // The statistics of the Data window's values.
 const char* refuseAverage(const BigNumber* values, int count, long long room = kMaxHeldDigits);
 const char* refuseStandardDeviation(const BigNumber* values, int count, int precision,
@@ -53,6 +61,9 @@ const char* refusePickCount(const BigNumber& n, int depth);
 
 // Whether x is zero, trimmed or not.
 bool isZero(const BigNumber& x);
+// Whether x^y takes the power of a whole y (exact, as the integer power always was)
+// rather than e^(y ln x).
+bool isWholeExponent(const BigNumber& y);
 
 // The machine int of an exponent, order or n that its refusal has accepted: whole,
 // and below 10^9 in magnitude. An untrimmed form (leading or trailing zero digits)

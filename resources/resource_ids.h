@@ -57,6 +57,19 @@
 #define IDM_PRIME_TEST 325
 #define IDM_INTEGER_SQUARE_ROOT 326
 
+// The Functions menu's logarithms, exponentials and hyperbolic functions and its
+// Constants submenu's logarithms and Euler's gamma; their keys run these ids too.
+#define IDM_LN 410
+#define IDM_LOG10 411
+#define IDM_EXP 412
+#define IDM_EXP10 413
+#define IDM_SINH 414
+#define IDM_COSH 415
+#define IDM_TANH 416
+#define IDM_LN2 417
+#define IDM_LN10 418
+#define IDM_EULER_GAMMA 419
+
 // Commands of the keyboard alone (app/key_commands.h). Ctrl+Z and Ctrl+C have ids of
 // their own: while an edit field has typed text or a selection, they are the field's.
 #define IDK_PLUS 210

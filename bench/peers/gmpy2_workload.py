@@ -47,6 +47,12 @@ WORKLOADS = {
     "sin": (1, False, lambda n, a: gmpy2.sin(a / mpfr(10) ** n)),
     "atan": (1, False, lambda n, a: gmpy2.atan(a / mpfr(10) ** n)),
     "catalan": (0, False, lambda n: gmpy2.const_catalan()),
+    # The operand's N digits as d.ddd... and 0.ddd...: a division by a power of ten, off by
+    # half a unit of the last bit, far below the N - 3 digits checked.
+    "ln": (1, False, lambda n, a: gmpy2.log(a / mpfr(10) ** (n - 1))),
+    "exp": (1, False, lambda n, a: gmpy2.exp(a / mpfr(10) ** n)),
+    "ln2": (0, False, lambda n: gmpy2.const_log2()),
+    "euler": (0, False, lambda n: gmpy2.const_euler()),
 }
 
 if __name__ == "__main__":

@@ -30,11 +30,17 @@ WORKLOADS = {  # name -> (how it is checked, the operand files it takes)
     "sin": (INEXACT, ("a",)),            # sin(a / 10^N) at precision N: an N-digit argument below 1
     "atan": (INEXACT, ("a",)),           # atan(a / 10^N) at precision N
     "catalan": (INEXACT, ()),            # Catalan's constant to N significant digits
+    "ln": (INEXACT, ("a",)),             # ln of a's N digits read as d.ddd..., at precision N
+    "exp": (INEXACT, ("a",)),            # e^x, x a's N digits read as 0.ddd..., at precision N
+    "ln2": (INEXACT, ()),                # ln 2 to N significant digits
+    "euler": (INEXACT, ()),              # Euler's gamma to N significant digits
 }
 
 # Timed against GMP alone.
 INTEGER_WORKLOADS = ("mod", "idiv", "gcd", "powmod", "isprime")
-FUNCTIONS = ("sin", "atan", "catalan")  # timed against MPFR alone
+# The functions and constants, timed against MPFR alone: Python's decimal takes minutes
+# for exp and ln beyond 10^4 places, and bc's series longer.
+FUNCTIONS = ("ln", "exp", "ln2", "euler", "sin", "atan", "catalan")
 
 
 class Side:
@@ -102,7 +108,8 @@ SIDES = [
     Side("gmp", "GMP", {"product": None, "factorial": None, "pow3": None, "mod": None, "idiv": None, "gcd": None,
                         "powmod": 10**4, "isprime": 10**4}, python_script("gmpy2_workload.py")),
     Side("mpfr", "MPFR", {"quotient": None, "recip7": None, "sqrt2": None, "cbrt2": None,
-                          "pi": None, "e": None, "sin": None, "atan": None, "catalan": None},
+                          "pi": None, "e": None, "sin": None, "atan": None, "catalan": None, "ln": None,
+                          "exp": None, "ln2": None, "euler": None},
          python_script("gmpy2_workload.py")),
     # Measured here: a/b at 2*10^4 digits 2.4 s (10^5: about a minute); sqrt(2) at 2*10^4
     # 11 s; the series of bc -l for cube root, pi and e take seconds at 2000 digits already;

@@ -22,6 +22,7 @@
 
 #include "bench/kept_memory.h"
 #include "functions/constants.h"
+#include "functions/elementary.h"
 #include "functions/inverse_tangent.h"
 #include "functions/trigonometry.h"
 #include "generators/generators.h"
@@ -99,6 +100,18 @@ void arctangent(const Job& job)
     timeNumber(job, [&] { return inverseOf(Inverse::Tangent, belowOne(job), job.n, false); });
 }
 void catalan(const Job& job) { timeNumber(job, [&] { return catalanConstant(job.n); }); }
+// The first operand's N digits as d.ddd... for ln and as 0.ddd... for exp.
+BigNumber scaledOperand(const BigNumber& a, int exponent)
+{
+    BigNumber x(a);
+    x.exponent = exponent;
+    return x;
+}
+
+void naturalLogarithm(const Job& job) { timeNumber(job, [&] { return naturalLog(scaledOperand(job.a, 0), job.n); }); }
+void exponentialFunction(const Job& job) { timeNumber(job, [&] { return exponential(scaledOperand(job.a, -1), job.n); }); }
+void lnOfTwo(const Job& job) { timeNumber(job, [&] { return ln2Constant(job.n); }); }
+void eulersGamma(const Job& job) { timeNumber(job, [&] { return eulerGammaConstant(job.n); }); }
 void factorial(const Job& job) { timeNumber(job, [&] { return BigNumber(job.n).factorial(); }); }
 void powerOfThree(const Job& job) { timeNumber(job, [&] { return BigNumber(3).integerPower(job.n, job.n); }); }
 void modulo(const Job& job) { timeNumber(job, [&] { return floorDivision(job.a, job.b).remainder; }); }
@@ -132,6 +145,10 @@ constexpr Workload kWorkloads[] = {
     {"sin", 1, sine},
     {"atan", 1, arctangent},
     {"catalan", 0, catalan},
+    {"ln", 1, naturalLogarithm},
+    {"exp", 1, exponentialFunction},
+    {"ln2", 0, lnOfTwo},
+    {"euler", 0, eulersGamma},
 };
 
 const Workload* findWorkload(const char* name)

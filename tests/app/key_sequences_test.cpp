@@ -220,8 +220,8 @@ TEST(KeyBindings, AreTheKeysTheMenusName)
         EXPECT_EQ(binding->command, command);
         ++named;
     }
-    EXPECT_EQ(named, 21) << "Undo, Redo, Copy Number, Paste Number, the eight of the Stack menu, the six Integer items "
-                            "with a key, Sine, Cosine and Tangent";
+    EXPECT_EQ(named, 24) << "Undo, Redo, Copy Number, Paste Number, the eight of the Stack menu, the six Integer items "
+                            "with a key, ln, log10, exp, Sine, Cosine and Tangent";
 }
 
 // The README's table of keys, row by row: the keys' names and their commands, as
@@ -234,7 +234,7 @@ std::vector<std::pair<std::string, std::string>> readmeKeys()
     const auto items = [](std::string cell) {
         std::vector<std::string> names;
         cell.erase(std::remove(cell.begin(), cell.end(), '"'), cell.end());
-        const size_t menu = cell.find(" > ");
+        const size_t menu = cell.rfind(" > ");  // Edit > Undo, Functions > ln
         if (menu != std::string::npos)
             cell.erase(0, menu + 3);
         for (size_t start = 0, comma; start <= cell.size(); start = comma + 2) {

@@ -71,6 +71,16 @@ const ComputedCase kComputedCases[] = {
     {CommandId::PowerModulo, {"3", "200", "1000000007"}, "136318165"},
     {CommandId::PrimeTest, {"1000000007"}, "1"},
     {CommandId::IntegerSquareRoot, {"1000000"}, "1000"},
+    {CommandId::NaturalLog, {"2"}, "6.931471805599453094172321e-1"},
+    {CommandId::CommonLog, {"1000"}, "3"},
+    {CommandId::Exponential, {"1"}, "2.718281828459045235360287e0"},
+    {CommandId::PowerOfTen, {"-.5"}, "3.162277660168379331998893e-1"},
+    {CommandId::HyperbolicSine, {"1"}, "1.175201193643801456882381e0"},
+    {CommandId::HyperbolicCosine, {"1"}, "1.543080634815243778477905e0"},
+    {CommandId::HyperbolicTangent, {"-1"}, "-7.615941559557648881194582e-1"},
+    {CommandId::Ln2, {}, "6.931471805599453094172321e-1"},
+    {CommandId::Ln10, {}, "2.302585092994045684017991e0"},
+    {CommandId::EulerGamma, {}, "5.772156649015328606065120e-1"},
 };
 
 void PrintTo(const ComputedCase& c, std::ostream* out)

@@ -64,6 +64,19 @@ RUNS = [
     (["144", "sqrt"], None, lines(12), "", 0),
     (["30", "!"], None, lines(math.factorial(30)), "", 0),
     (["4", "inv"], None, lines(".25"), "", 0),
+    # The functions and constants, correctly rounded to the precision's digits; a value
+    # exact within them comes out exact, and a y that is not whole takes e^(y ln x).
+    (["-p", "20", "2", "ln", "1000", "log10", "1", "exp", "-0.5", "exp10"], None,
+     lines(".69314718055994530942", 3, "2.7182818284590452354", ".3162277660168379332"), "", 0),
+    (["-p", "10", "1", "sinh", "1", "cosh", "-1", "tanh", "0", "tanh"], None,
+     lines("1.175201194", "1.543080635", "-.761594156", 0), "", 0),
+    (["-p", "15", "ln2", "ln10", "euler"], None, lines(".693147180559945", "2.30258509299405", ".577215664901533"), "", 0),
+    (["-p", "12", "2", "0.5", "^", "4", "0.5", "^", "2", "-0.5", "^"], None,
+     lines("1.41421356237", 2, ".707106781187"), "", 0),
+    # Correctly rounded digits keep their runs of nines, which "/" and the roots would
+    # clean up: x^y with a y that is not whole, and tanh.
+    (["-p", "150", "." + "9" * 120, "0.5", "^", "130", "tanh"], None,
+     lines("." + "9" * 120 + "5", "." + "9" * 112 + "75763790338342849989738923787085700138"), "", 0),
     # The statistics read the whole stack and push their result on top of it.
     (["1", "2", "3", "4", "sum"], None, lines(1, 2, 3, 4, 10), "", 0),
     (["1", "2", "3", "4", "avg"], None, lines(1, 2, 3, 4, "2.5"), "", 0),
@@ -154,7 +167,14 @@ RUNS = [
     (["-1", "sqrt"], None, "", token_error(2, "sqrt", "Root of a negative number"), 1),
     (["-3", "!"], None, "", token_error(2, "!", "Factorial of a negative number"), 1),
     (["2.5", "!"], None, "", token_error(2, "!", "Not a whole number"), 1),
-    (["2", "0.5", "^"], None, "", token_error(3, "^", "Not a whole number"), 1),
+    (["-2", "0.5", "^"], None, "", token_error(3, "^", "Fractional power of a negative number"), 1),
+    (["0", "-0.5", "^"], None, "", token_error(3, "^", "Division by zero"), 1),
+    (["0", "ln"], None, "", token_error(2, "ln", "Logarithm of zero"), 1),
+    (["-1", "log10"], None, "", token_error(2, "log10", "Logarithm of a negative number"), 1),
+    (["1e20", "exp"], None, "", token_error(2, "exp", "Result too large"), 1),
+    (["-1e20", "sinh"], None, "", token_error(2, "sinh", "Result too large"), 1),
+    (["3e9", "exp10"], None, "", token_error(2, "exp10", "Result too large"), 1),
+    (["10", "1e10", "^"], None, "", token_error(3, "^", "Result too large"), 1),
     (["7", "60000000", "^"], None, "", token_error(3, "^", "Result too large"), 1),
     (["99999999", "!"], None, "", token_error(2, "!", "Result too large"), 1),
     (["1e3000000000"], None, "", token_error(1, "1e3000000000", "Invalid Number"), 1),
@@ -194,7 +214,8 @@ RUNS = [
 TOKENS = ["+", "-", "x, *", "/", "^", "root", "sq", "sqrt", "!", "inv", "pi", "e", "rand",
           "sum", "avg", "stddev", "dup", "drop", "undo", "redo", "swap", "rolldown", "rollup", "over",
           "pick", "clear", "neg", "lastargs", "mod", "idiv", "gcd", "lcm", "powmod", "isprime", "isqrt",
-          "sin", "cos", "tan", "asin", "acos", "atan", "phi", "catalan"]
+          "sin", "cos", "tan", "asin", "acos", "atan", "phi", "catalan",
+          "ln", "log10", "exp", "exp10", "sinh", "cosh", "tanh", "ln2", "ln10", "euler"]
 
 
 class Runs(unittest.TestCase):

@@ -149,6 +149,23 @@ void operators(SorvexWindow& sorvex, Checks& check)
     }
 }
 
+// A function and a constant of the Functions menu, run from their items: ln of the top
+// replaces it, ln 2 is pushed; both as the table of commands computes them.
+void logarithmsMenu(SorvexWindow& sorvex, Checks& check)
+{
+    const char kLn2Rendered[] = "6.931471805599453094172321e-1";
+    enterAll(sorvex, {"7", "2"});
+    sorvex.setText(IDC_ARGUMENT, "");
+    sorvex.postMenuCommand(IDM_LN);
+    check.that(SorvexWindow::waitUntil([&] { return sorvex.rows() == Rows{"7", kLn2Rendered}; }, 10000),
+               "Functions > ln replaces the top by ln 2");
+    check.equal(sorvex.text(IDC_LAST_ARGUMENT), kLn2Rendered, "ln's Last Argument");
+    sorvex.postMenuCommand(IDM_LN2);
+    check.that(SorvexWindow::waitUntil(
+                   [&] { return sorvex.rows() == Rows{"7", kLn2Rendered, kLn2Rendered}; }, 10000),
+               "Functions > Constants > ln 2 pushes ln 2");
+}
+
 bool isRandomRendering(const std::string& row)
 {
     // 1024 random digits: d.ddd...e1023, or a smaller exponent after leading zeros.
@@ -194,7 +211,7 @@ void errors(SorvexWindow& sorvex, Checks& check)
         {IDC_ROOT, {"8", "0"}, "Division by zero"},
         {IDC_SQUARE_ROOT, {"-4"}, "Root of a negative number"},
         {IDC_ROOT, {"-16", "4"}, "Root of a negative number"},
-        {IDC_POWER, {"2", "2.5"}, "Not a whole number"},
+        {IDC_POWER, {"-2", "2.5"}, "Fractional power of a negative number"},
         {IDC_FACTORIAL, {"2.5"}, "Not a whole number"},
         {IDC_FACTORIAL, {"-3"}, "Factorial of a negative number"},
         {IDC_POWER, {"2", "1e9"}, "Result too large"},
@@ -850,6 +867,7 @@ const Scenario kScenarios[] = {
     {"stack_commands", stackCommands, false},
     {"operators", operators, false},
     {"generators", generators, false},
+    {"logarithms_menu", logarithmsMenu, false},
     {"errors", errors, false},
     {"settings", settings, false},
     {"functions_menu", functionsMenu, false},

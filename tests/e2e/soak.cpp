@@ -37,7 +37,7 @@ const char kEDecimals[] = "71828182845904523536028747135266249775724709369995";
 
 const char* const kOperatorRefusals[] = {
     "Division by zero", "Root of a negative number", "Not a whole number", "Factorial of a negative number",
-    "Result too large",
+    "Result too large", "Fractional power of a negative number",
 };
 
 struct OperatorButton {

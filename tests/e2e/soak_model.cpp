@@ -13,6 +13,7 @@ const char kTooLarge[] = "Result too large";
 const char kDivisionByZero[] = "Division by zero";
 const char kRootOfNegative[] = "Root of a negative number";
 const char kNotWhole[] = "Not a whole number";
+const char kFractionalPowerOfNegative[] = "Fractional power of a negative number";
 const char kFactorialOfNegative[] = "Factorial of a negative number";
 
 // Exponents, orders and factorial arguments the program takes stay below 10^9.
@@ -253,6 +254,15 @@ bool isPowerKnownTooLarge(const std::optional<ExactValue>& base, long long m)
 
 Forecast powerOf(const Value& base, const Value& exponent, int precision)
 {
+    // A y that is not whole takes e^(y ln x), correctly rounded: refused for a negative
+    // x, and for 0 with a negative y; its size is the program's to judge.
+    if (isFraction(exponent)) {
+        if (isNegative(base))
+            return refused(kFractionalPowerOfNegative);
+        if (isZero(base) && isNegative(exponent))
+            return refused(kDivisionByZero);
+        return forecastOf(Value{}, kBoundCap, false);
+    }
     if (const char* refusal = integerRefusal(exponent))
         return refused(refusal);
     if (!exponent.exact)

@@ -18,6 +18,7 @@
 #include "sequences/sequence_actions.h"
 #include "sequences/sequence_model.h"
 #include "calculator/operand_checks.h"
+#include "functions/function_limits.h"
 #include "stack/window_services_stand_in.h"
 
 namespace {
@@ -354,8 +355,10 @@ private:
             return checkedBy(refuseQuotient(second(), top(), precision),
                              [&] { return sizeOfQuotient(second(), top(), precision); });
         case Action::Power:
-            return checkedBy(refusePower(second(), top(), precision),
-                             [&] { return sizeOfPower(second(), wholeValue(top()), precision); });
+            return checkedBy(refusePower(second(), top(), precision), [&] {
+                return isWholeExponent(top()) ? sizeOfPower(second(), wholeValue(top()), precision)
+                                              : sizeOfRealPower(second(), top(), precision);
+            });
         case Action::Root:
             return checkedBy(refuseRoot(second(), top(), precision),
                              [&] { return sizeOfRoot(second(), wholeValue(top()), precision); });
@@ -384,10 +387,11 @@ private:
         return nullptr;
     }
 
-    // "x^y" and "x^(1/y)" with y = 1 pass their operand on as it is.
+    // "x^y" and "x^(1/y)" with y = 1 pass their operand on as it is (y = 1.5 does not).
     bool passesOperandOn(Action action)
     {
-        return (action == Action::Power || action == Action::Root) && wholeValue(top()) == 1;
+        return (action == Action::Power || action == Action::Root) && isWholeExponent(top()) &&
+               wholeValue(top()) == 1;
     }
 
     void compute(Action action)

@@ -41,8 +41,10 @@ const RefusalCase kRefusalCases[] = {
     {"x^(1/y)", &ArgumentList::applyRoot, {"-16", "4"}, kRootOfNegative},
     {"x^(1/y)", &ArgumentList::applyRoot, {"-16", "-2"}, kRootOfNegative},
 
-    {"x^y", &ArgumentList::applyPower, {"2", "2.5"}, kNotWhole},
-    {"x^y", &ArgumentList::applyPower, {"2", ".5"}, kNotWhole},
+    {"x^y", &ArgumentList::applyPower, {"-2", "2.5"}, "Fractional power of a negative number"},
+    {"x^y", &ArgumentList::applyPower, {"-.01", ".5"}, "Fractional power of a negative number"},
+    {"x^y", &ArgumentList::applyPower, {"0", "-.5"}, kDivisionByZero},
+    {"x^y", &ArgumentList::applyPower, {"10", "2000000000.5"}, kTooLarge},
     {"x^(1/y)", &ArgumentList::applyRoot, {"8", "1.5"}, kNotWhole},
     {"x^(1/y)", &ArgumentList::applyRoot, {"8", "-.5"}, kNotWhole},
     {"n!", &ArgumentList::applyFactorial, {"2.5"}, kNotWhole},

@@ -1,0 +1,71 @@
+#include "functions/exp_series.h"
+
+#include <cmath>
+#include <utility>
+
+#include "fft/cancellation.h"
+#include "functions/power_cache.h"
+#include "number/exact_sum.h"
+#include "number/newton_relative_digits.h"
+
+namespace {
+
+struct SeriesSums {
+    BigNumber q;
+    BigNumber t;
+};
+
+// Q and T of the terms k = first .. end - 1 (first >= 1).
+SeriesSums rangeSums(int first, int end, const BigNumber& x, PowerCache& powers)
+{
+    if (end - first == 1)
+        return SeriesSums{BigNumber(first), x};
+    throwIfCancelled();
+    const int middle = first + (end - first) / 2;
+    SeriesSums left = rangeSums(first, middle, x, powers);
+    SeriesSums right = rangeSums(middle, end, x, powers);
+    const BigNumber leftTerms = left.t.times(right.q);
+    const BigNumber rightTerms = powers.of(middle - first).times(right.t);
+    return SeriesSums{left.q.times(right.q), exactSum(leftTerms, rightTerms)};
+}
+
+// Terms needed so that the tail from term n on, below |x|^n / n! (1 + 1/2 + ...)
+// = 2 |x|^n / n! for |x| <= n / 2, is below 10^-(digits + 3): e^x >= e^-1.2 > 0.3,
+// so that is a relative 3.4 x 10^-(digits + 3).
+int termCount(double log10OfX, int digits)
+{
+    double log10Term = 0.0;  // log10 |x|^n / n!, on the high side
+    int n = 0;
+    while (n < 3 || log10Term + std::log10(2.0) > -(digits + 3.0)) {
+        ++n;
+        log10Term += log10OfX - std::log10(static_cast<double>(n));
+    }
+    return n;
+}
+
+}  // namespace
+
+// With n terms, e^x - 1 = T / Q (terms 1 .. n - 1) + tail. The quotient is
+// within a relative 10^-(digits + 2) of T / Q, |T / Q| <= e^1.2 - 1 < 2.4, so
+// it is off by less than 2.4 x 10^-(digits + 2); with the tail that is below
+// 2.5 x 10^-(digits + 2), a relative 8.4 x 10^-(digits + 2) of e^x >= 0.3.
+// 1 + quotient is exact; the whole stays within 10^-(digits + 1).
+BigNumber expSeries(const BigNumber& x, int digits)
+{
+    if (leadingZeroDigits(x) == x.length)
+        return BigNumber(1);
+    const double log10OfX = std::log10(std::fabs(static_cast<double>(x.digits[leadingZeroDigits(x)]) + 1.0)) +
+                            static_cast<double>(leadingPower(x));
+    const int n = termCount(log10OfX, digits);
+    BigNumber trimmed(x);
+    trimmed.trim();
+    if (n == 1)
+        return BigNumber(1);
+    PowerCache powers(trimmed);
+    SeriesSums sums = rangeSums(1, n, trimmed, powers);
+    const bool negative = sums.t.negative != 0;
+    sums.t.negative = 0;
+    BigNumber quotient = quotientTo(sums.t, sums.q, digits + 2);
+    quotient.negative = negative;
+    return exactSum(BigNumber(1), quotient);
+}
