@@ -119,6 +119,23 @@ SIZE textExtent(HWND control, const std::string& text)
     return SIZE{extent.right, extent.bottom};
 }
 
+// A box grown downward may reach past the bottom of the screen, taking OK with it: it
+// moves up until it fits the work area, or its top reaches the work area's top.
+void keepOnScreen(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    RECT box;
+    GetWindowRect(window, &box);
+    const LONG overhang = box.bottom - monitor.rcWork.bottom;
+    if (overhang <= 0)
+        return;
+    const LONG top = std::max(monitor.rcWork.top, box.top - overhang);
+    SetWindowPos(window, nullptr, box.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // The table outgrows the columns the resource gives it as keys are added: the columns
 // grow to its lines, the commands' column (the right one) to its longest name, and the
 // OK button and the dialog move and grow with them, so no row is cut off.
@@ -146,6 +163,7 @@ void fitKeysColumns(HWND dialog, const std::string& keys, const std::string& com
     GetWindowRect(dialog, &dialogRect);
     SetWindowPos(dialog, nullptr, 0, 0, dialogRect.right - dialogRect.left + wider,
                  dialogRect.bottom - dialogRect.top + taller, resize);
+    keepOnScreen(dialog);
 }
 
 // Help > Keys: Return, then the table of keys in its order, a line each in the two
