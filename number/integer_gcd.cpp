@@ -11,25 +11,20 @@
 // which the signs and the order put right.
 #include "number/integer_gcd.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "fft/cancellation.h"
 #include "number/exact_sum.h"
 #include "number/integer_division.h"
+#include "number/integer_lehmer.h"
 #include "number/integer_steps.h"
 #include "number/work_context.h"
 
 namespace {
 
-// The rows of a reduction: (a', b') = M (a, b).
-struct Reduction {
-    BigNumber m[2][2];
-};
-
-Reduction identity()
+GcdReduction identity()
 {
-    Reduction r;
+    GcdReduction r;
     r.m[0][0] = g_one;
     r.m[1][1] = g_one;
     return r;
@@ -41,14 +36,14 @@ BigNumber combined(const BigNumber& p, const BigNumber& a, const BigNumber& q, c
 }
 
 // (a, b) = N (a, b), and M = N M when M is kept.
-void applyReduction(const Reduction& n, BigNumber& a, BigNumber& b, Reduction* m)
+void applyGcdReduction(const GcdReduction& n, BigNumber& a, BigNumber& b, GcdReduction* m)
 {
     BigNumber newA = combined(n.m[0][0], a, n.m[0][1], b);
     b = combined(n.m[1][0], a, n.m[1][1], b);
     a = std::move(newA);
     if (!m)
         return;
-    Reduction product;
+    GcdReduction product;
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column)
             product.m[row][column] =
@@ -63,7 +58,7 @@ void negate(BigNumber& x)
 }
 
 // Makes a >= b >= 0 by negating and swapping rows.
-void normalize(BigNumber& a, BigNumber& b, Reduction* m)
+void normalize(BigNumber& a, BigNumber& b, GcdReduction* m)
 {
     BigNumber* values[2] = {&a, &b};
     for (int row = 0; row < 2; ++row) {
@@ -98,7 +93,7 @@ QuotientAndRemainder quotientStep(const BigNumber& a, const BigNumber& b)
 }
 
 // One Euclidean step of a >= b > 0: (a, b) = (b, a mod b).
-void euclideanStep(BigNumber& a, BigNumber& b, Reduction* m)
+void euclideanStep(BigNumber& a, BigNumber& b, GcdReduction* m)
 {
     throwIfCancelled();
     QuotientAndRemainder step = quotientStep(a, b);
@@ -118,53 +113,24 @@ bool below(const BigNumber& b, long long digits)
     return wholeDigits(b) <= digits;
 }
 
-// The Euclidean steps of a >= b >= 0, both below 10^kWordDigits, in machine words,
-// until b < 10^digits.
-void reduceWords(BigNumber& a, BigNumber& b, long long digits, Reduction* m)
-{
-    std::uint64_t x = toWord(a);
-    std::uint64_t y = toWord(b);
-    std::uint64_t bound = 1;
-    for (long long i = 0; i < digits; ++i)
-        bound *= 10;
-    long long w[2][2] = {{1, 0}, {0, 1}};
-    while (y >= bound) {
-        const std::uint64_t q = x / y;
-        const std::uint64_t r = x - q * y;
-        x = y;
-        y = r;
-        for (int column = 0; column < 2; ++column) {
-            const long long lower = w[0][column] - static_cast<long long>(q) * w[1][column];
-            w[0][column] = w[1][column];
-            w[1][column] = lower;
-        }
-    }
-    a = fromWord(static_cast<long long>(x));
-    b = fromWord(static_cast<long long>(y));
-    if (m)
-        for (int row = 0; row < 2; ++row)
-            for (int column = 0; column < 2; ++column)
-                m->m[row][column] = fromWord(w[row][column]);
-}
-
 // Reduces a >= b >= 0 of n digits until b < 10^ceil(n/2), keeping the matrix of the
 // steps in m when it is asked for (it starts as the identity).
-void halveByReduction(BigNumber& a, BigNumber& b, Reduction* m)
+void halveByGcdReduction(BigNumber& a, BigNumber& b, GcdReduction* m)
 {
     const long long n = wholeDigits(a);
     const long long half = (n + 1) / 2;
     if (below(b, half))
         return;
-    if (n <= kWordDigits) {
-        reduceWords(a, b, half, m);
+    if (n <= kWordGcdDigits) {
+        reduceByWords(a, b, half, m);
         return;
     }
     {
         BigNumber leadingA = shiftedDown(a, half);
         BigNumber leadingB = shiftedDown(b, half);
-        Reduction first = identity();
-        halveByReduction(leadingA, leadingB, &first);
-        applyReduction(first, a, b, nullptr);
+        GcdReduction first = identity();
+        halveByGcdReduction(leadingA, leadingB, &first);
+        applyGcdReduction(first, a, b, nullptr);
         if (m)
             *m = std::move(first);  // m was the identity
         normalize(a, b, m);
@@ -176,9 +142,9 @@ void halveByReduction(BigNumber& a, BigNumber& b, Reduction* m)
         const long long shift = 2 * half > length ? 2 * half - length : 0;
         BigNumber leadingA = shiftedDown(a, shift);
         BigNumber leadingB = shiftedDown(b, shift);
-        Reduction second = identity();
-        halveByReduction(leadingA, leadingB, &second);
-        applyReduction(second, a, b, m);
+        GcdReduction second = identity();
+        halveByGcdReduction(leadingA, leadingB, &second);
+        applyGcdReduction(second, a, b, m);
         normalize(a, b, m);
     }
     while (!below(b, half))
@@ -195,11 +161,11 @@ BigNumber greatestCommonDivisor(const BigNumber& x, const BigNumber& y)
     const long long digits = wholeDigits(a);
     while (!isZeroForm(b)) {
         reportProgress(digits - wholeDigits(a), digits);
-        if (wholeDigits(a) <= kWordDigits) {
-            reduceWords(a, b, 0, nullptr);
+        if (wholeDigits(a) <= kWordGcdDigits) {
+            reduceByWords(a, b, 0, nullptr);
             break;
         }
-        halveByReduction(a, b, nullptr);
+        halveByGcdReduction(a, b, nullptr);
         if (!isZeroForm(b))
             euclideanStep(a, b, nullptr);
     }

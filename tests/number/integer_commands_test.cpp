@@ -13,6 +13,7 @@
 #include "number/big_number.h"
 #include "number/integer_division.h"
 #include "number/integer_gcd.h"
+#include "number/integer_lehmer.h"
 #include "number/integer_sizes.h"
 #include "number/integer_square_root.h"
 #include "number/power_mod.h"
@@ -241,6 +242,40 @@ TEST(IntegerGcd, LongOperandsWithACommonFactorAndFibonacciNeighbours)
     Integer a, b;
     mpz_fib2_ui(a.value, b.value, 20000);
     expectGcdAndLcm(textOf(a.value), textOf(b.value));
+}
+
+// Operands on both sides of the length below which the steps run in machine words,
+// and quotients of many digits inside the chain (a = b Q + b / 7), which a word's
+// leading digits cannot decide and the division of whole numbers takes instead, both
+// alone and within a reduction found on leading digits.
+TEST(IntegerGcd, AroundTheWordLengthAndWithLongQuotients)
+{
+    struct Shape {
+        long long length;    // digits of b (and of the common factor's cofactors)
+        int quotientDigits;  // 0: two random multiples of one factor; else a = b Q + b / 7
+    };
+    const long long w = kWordGcdDigits;
+    const Shape shapes[] = {{w - 1, 0},     {w + 1, 0},     {2 * w + 5, 0}, {300, 40},
+                            {w / 2, 2000},  {w - 30, 25},   {w + 30, 25},   {3 * w, 12},
+                            {2 * w, w / 2}, {3 * w, 3000}};
+    for (const Shape& shape : shapes) {
+        Integer a, b, t;
+        const int length = static_cast<int>(shape.length);
+        if (shape.quotientDigits == 0) {
+            mpz_set_str(t.value, randomWhole(length / 3, false).c_str(), 10);
+            mpz_set_str(a.value, randomWhole(length - length / 3, false).c_str(), 10);
+            mpz_set_str(b.value, randomWhole(length - length / 3 - 1, false).c_str(), 10);
+            mpz_mul(a.value, a.value, t.value);
+            mpz_mul(b.value, b.value, t.value);
+        } else {
+            mpz_set_str(b.value, randomWhole(length, false).c_str(), 10);
+            mpz_set_str(t.value, randomWhole(shape.quotientDigits, false).c_str(), 10);
+            mpz_mul(a.value, b.value, t.value);
+            mpz_fdiv_q_ui(t.value, b.value, 7);
+            mpz_add(a.value, a.value, t.value);
+        }
+        expectGcdAndLcm(textOf(a.value), textOf(b.value));
+    }
 }
 
 TEST(PowerModulo, TableOfCases)
