@@ -78,12 +78,16 @@ void printHelp()
         "were; clear empties the stack, which undo fills again.\n"
         "The integer commands (the items of Sorvex's Integer menu) take whole numbers and\n"
         "are exact: x y mod and x y idiv give the floored mod (of y's sign) and quotient,\n"
-        "so that idiv x y + mod = x; gcd and lcm are never negative; x y m powmod gives\n"
-        "x^y mod m (y >= 0); isprime pushes 1 for a probable prime (Baillie-PSW, exact\n"
-        "below 2^64) and 0 otherwise; isqrt the whole part of the square root.\n"
+        "so that (x idiv y) times y plus x mod y is x; gcd and lcm are never negative;\n"
+        "x y m powmod gives x^y mod m (y >= 0); isprime pushes 1 for a probable prime\n"
+        "(Baillie-PSW, exact below 2^64) and 0 otherwise; isqrt the whole part of the\n"
+        "square root.\n"
+        "The functions and constants (Sorvex's Functions menu) give their exact value\n"
+        "correctly rounded to the precision's digits, ties to even; x y ^ with a y that\n"
+        "is not whole is e^(y ln x), for x > 0.\n"
         "\n"
         "Settings:\n");
-    printRow("precision=N", "digits of quotients, roots, pi, e and rand, 0 to 10000000");
+    printRow("precision=N", "digits of quotients, roots, functions, constants and rand, 0 to 10000000");
     printRow("display=N", "most digits printed of each number; 0 prints every digit");
     printRow("scientific=on|off", "print every number in scientific form");
     printRow("degrees=on|off", "angles of sin, cos, tan, asin, acos, atan in degrees");
