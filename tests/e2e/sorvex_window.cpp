@@ -171,13 +171,26 @@ std::vector<std::string> SorvexWindow::rowsOf(HWND list)
     return rows;
 }
 
+// LB_GETTEXT takes no buffer size, and Sorvex may replace the row (a result arriving)
+// between asking its length and copying it: a buffer of exactly the asked length would
+// then be overrun. The buffer keeps a wide margin above the length asked, and a row
+// whose length changed while it was read is read again.
 std::string SorvexWindow::rowOf(HWND list, int index)
 {
-    LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
-    std::wstring row(length < 0 ? 1 : length + 1, L'\0');
-    LRESULT copied = SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&row[0]));
-    row.resize(copied < 0 ? 0 : copied);
-    return narrow(row);
+    constexpr LRESULT kMargin = 1 << 20;  // characters; no row the scenarios show comes near
+    for (;;) {
+        LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
+        if (length < 0)
+            return "";
+        thread_local std::wstring buffer;  // kept: polling reads rows every few milliseconds
+        if (buffer.size() < static_cast<size_t>(length + kMargin))
+            buffer.resize(static_cast<size_t>(length + kMargin));
+        LRESULT copied = SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&buffer[0]));
+        if (copied < 0)
+            return "";
+        if (copied == length && SendMessageW(list, LB_GETTEXTLEN, index, 0) == length)
+            return narrow(buffer.substr(0, static_cast<size_t>(copied)));
+    }
 }
 
 void SorvexWindow::type(int id, const std::string& characters)
