@@ -91,6 +91,9 @@ void printHelp()
     printRow("display=N", "most digits printed of each number; 0 prints every digit");
     printRow("scientific=on|off", "print every number in scientific form");
     printRow("degrees=on|off", "angles of sin, cos, tan, asin, acos, atan in degrees");
+    std::printf("\nFiles:\n");
+    printRow("open=FILE", "push the numbers of FILE, a file of numbers as -o and Save Stack");
+    printRow("", "write it, on top of the stack, as Sorvex's File > Open Stack does");
     std::printf("\nOptions:\n");
     printRow("-p, --precision N", "the precision to start with (default 1024)");
     printRow("-d, --display N", "the display to start with (default 0: every digit)");

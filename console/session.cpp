@@ -77,6 +77,8 @@ const char* setDegrees(const char* text)
 // here, on this thread, with Ctrl+C and the progress line.
 Session::Session()
 {
+    // Copied: a refusal may be worded in a text of the command's own that ends with it
+    // (the line of a file that Open Stack refused).
     calculator.view.refuse = [this](const char* message) { refusal = message; };
     calculator.view.computeThenCommit = [this](const char* what, WorkContext& context,
                                                const std::function<void()>& compute,
@@ -87,7 +89,6 @@ Session::Session()
 
 const char* Session::run(const char* token)
 {
-    refusal = nullptr;
     if (const char* precision = valueOf(token, "precision"))
         return setPrecision(precision);
     if (const char* display = valueOf(token, "display"))
@@ -96,15 +97,25 @@ const char* Session::run(const char* token)
         return setScientific(scientific, form);
     if (const char* degrees = valueOf(token, "degrees"))
         return setDegrees(degrees);
-    try {
+    if (const char* path = valueOf(token, "open"))
+        return refusalOf([&] { calculator.openStack(path); });
+    return refusalOf([&] {
         if (const Command* command = commandOfToken(token))
             runCommand(*command);
         else
             calculator.pushNumberText(token);
+    });
+}
+
+const char* Session::refusalOf(const std::function<void()>& action)
+{
+    refusal.clear();
+    try {
+        action();
     } catch (const std::bad_alloc&) {
         refusal = kNotEnoughMemory;
     }
-    return refusal;
+    return refusal.empty() ? nullptr : refusal.c_str();
 }
 
 // The statistics read the whole stack as the Data window's list: it is retrieved into
@@ -116,7 +127,7 @@ void Session::runCommand(const Command& command)
         return;
     }
     calculator.retrieve();
-    if (!refusal)
+    if (refusal.empty())
         calculator.run(command);
     calculator.clearDataList();
 }
@@ -153,11 +164,5 @@ bool Session::writeStack(std::FILE* out)
 
 const char* Session::saveStack(const char* path)
 {
-    refusal = nullptr;
-    try {
-        calculator.saveStack(path);
-    } catch (const std::bad_alloc&) {
-        refusal = kNotEnoughMemory;
-    }
-    return refusal;
+    return refusalOf([&] { calculator.saveStack(path); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <string>
 
 #include "calculator/calculator.h"
 
@@ -28,8 +30,9 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Runs one token: a setting, a command of the table or a number to push. Null when
-    // it ran, else the message of its refusal; nothing has changed then.
+    // Runs one token: a setting, open=FILE (File > Open Stack), a command of the table
+    // or a number to push. Null when it ran, else the message of its refusal; nothing
+    // has changed then.
     const char* run(const char* token);
 
     // Writes the stack, bottom first, one number a line, in `form`; false when the
@@ -42,9 +45,11 @@ public:
     OutputForm form;
 
 private:
+    // Runs `action`, and returns the refusal it met, running out of memory included.
+    const char* refusalOf(const std::function<void()>& action);
     void runCommand(const Command& command);
     void computeThenCommit(const char* what, WorkContext& context, const std::function<void()>& compute,
                            const std::function<void()>& commit);
 
-    const char* refusal = nullptr;
+    std::string refusal;  // empty while nothing has been refused
 };

@@ -409,6 +409,24 @@ class Files(unittest.TestCase):
             self.assertEqual(run(["-o", path, "1", "+"]), ("", token_error(2, "+", "Not enough arguments"), 1))
             self.assertEqual(os.listdir(folder), [])
 
+    def test_open_pushes_a_file_of_numbers_on_top_of_the_stack(self):
+        with tempfile.TemporaryDirectory() as folder:
+            saved = os.path.join(folder, "saved.txt")
+            self.assertEqual(run(["-o", saved, "12.5", "-.05", "7e600"]), ("", "", 0))
+            bare = os.path.join(folder, "bare.txt")
+            with open(bare, "wb") as file:
+                file.write(b"3\n-4")  # bare line ends, none after the last line
+            self.assertEqual(run(["1", "open=" + saved, "open=" + bare, "*"]),
+                             (lines(1, "12.5", "-.05", "7" + "0" * 600, -12), "", 0))
+            bad = os.path.join(folder, "bad.txt")
+            with open(bad, "wb") as file:
+                file.write(b"1\r\n\r\n2\r\n")
+            missing = os.path.join(folder, "missing.txt")
+            for token, message in [("open=" + bad, "Invalid Number in line 2"),
+                                   ("open=" + missing, "Cannot open the file")]:
+                with self.subTest(token=token):
+                    self.assertEqual(run(["5", token, "6"]), ("", token_error(2, token, message), 1))
+
 
 class Limits(unittest.TestCase):
     def test_output_that_cannot_be_written(self):
