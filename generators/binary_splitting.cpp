@@ -1,10 +1,12 @@
 #include "generators/binary_splitting.h"
 
+#include <cmath>
 #include <utility>
 
 #include "fft/cancellation.h"
 #include "generators/leaf_integer.h"
 #include "number/exact_sum.h"
+#include "number/work_context.h"
 
 namespace {
 
@@ -70,16 +72,49 @@ BigNumber timesReleasing(const BigNumber& a, BigNumber&& b)
     return product;
 }
 
+// The tree's steps for the progress bar: each leaf and each join, weighed by its
+// terms as a product of their length is, n log n (the numbers of a range grow
+// about evenly with its terms), done in the order the tree makes them.
+class SplitProgress {
+public:
+    SplitProgress(int termCount, int termsALeaf) : leafTerms(termsALeaf), total(treeWork(termCount)) {}
+
+    void starting(int terms) const { reportProgress(done, total, done + stepWork(terms)); }
+    void finished(int terms) { done += stepWork(terms); }
+
+private:
+    static long long stepWork(int terms)
+    {
+        const double length = terms;
+        return static_cast<long long>(length * std::log2(2 * length));
+    }
+    long long treeWork(int terms) const
+    {
+        if (terms <= leafTerms) {
+            return stepWork(terms);
+        }
+        return stepWork(terms) + treeWork(terms / 2) + treeWork(terms - terms / 2);
+    }
+
+    const int leafTerms;
+    const long long total;
+    long long done = 0;
+};
+
 // P (when wanted), Q and T of [first, end). The right half of a range whose
 // P nobody wants needs none either: P1 of the left half is the only P a join reads.
-SplitSums rangeSums(const SplitSeries& series, int first, int end, bool wantP)
+SplitSums rangeSums(const SplitSeries& series, int first, int end, bool wantP, SplitProgress& progress)
 {
     if (end - first <= series.leafTerms) {
-        return leafSums(series, first, end);
+        progress.starting(end - first);
+        SplitSums leaf = leafSums(series, first, end);
+        progress.finished(end - first);
+        return leaf;
     }
     const int middle = first + (end - first) / 2;
-    SplitSums left = rangeSums(series, first, middle, true);
-    SplitSums right = rangeSums(series, middle, end, wantP);
+    SplitSums left = rangeSums(series, first, middle, true, progress);
+    SplitSums right = rangeSums(series, middle, end, wantP, progress);
+    progress.starting(end - first);
     // Each operand goes on its last use, so that its array is the next one's memory.
     const bool formP = series.hasNumerators && wantP;
     const BigNumber leftTerms = timesReleasing(right.q, std::move(left.t));  // T1 Q2
@@ -88,12 +123,15 @@ SplitSums rangeSums(const SplitSeries& series, int first, int end, bool wantP)
                                                        : timesReleasing(right.t, std::move(left.p));
     BigNumber q = timesReleasing(left.q, std::move(right.q));
     BigNumber p = formP ? timesReleasing(right.p, std::move(left.p)) : BigNumber(1);
-    return SplitSums{std::move(p), std::move(q), exactSum(leftTerms, rightTerms)};
+    SplitSums joined{std::move(p), std::move(q), exactSum(leftTerms, rightTerms)};
+    progress.finished(end - first);
+    return joined;
 }
 
 }  // namespace
 
 SplitSums splitSums(const SplitSeries& series, int termCount)
 {
-    return rangeSums(series, 0, termCount, false);
+    SplitProgress progress(termCount, series.leafTerms);
+    return rangeSums(series, 0, termCount, false, progress);
 }

@@ -1,10 +1,12 @@
 #include "generators/pi_chudnovsky.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "generators/binary_splitting.h"
 #include "generators/split_constant.h"
 #include "number/newton_relative_digits.h"
+#include "number/work_context.h"
 
 // The series
 //     426880 sqrt(10005) / pi = sum_{k >= 0} t_k,
@@ -52,14 +54,33 @@ double linearFactor(int k)
 // and 4270934400 = 42709344 x 100. With W working digits the quotient Q / T
 // and y are each within a relative 10^-W (the products after them are exact)
 // and the series' tail below 10^-(W+1): together within 2.1 x 10^-W.
+//
+// The progress bar, in products of 2W digits (measured natively at 10^5 to 4 x 10^6
+// places): the splitting about 3.5 for each level of its tree, four fifths of the
+// time; the root about 2.5, the quotient 3.5 and the last product 1.
 FixedPoint piChudnovskySum()
 {
     const int digits = workingDigits();
-    const SplitSums sums = splitSums(kChudnovskySeries, chudnovskyTermCount(digits));
+    const int terms = chudnovskyTermCount(digits);
+    const long long product = productWork(2.0 * digits);
+    const long long splitting = static_cast<long long>(
+        3.5 * std::max(1.0, std::log2(static_cast<double>(terms) / kPiLeafTerms)) * static_cast<double>(product));
+    const long long root = splitting + 5 * product / 2;
+    const long long quotient = root + 7 * product / 2;
+    const long long total = quotient + product;
+    SplitSums sums;
+    {
+        const ProgressPart part(0, splitting, total);
+        sums = splitSums(kChudnovskySeries, terms);
+    }
+    reportProgress(splitting, total, root);
     BigNumber factor = inverseSquareRootTo(kRootOperand, digits);
     factor.multiplyByInt(kFactorOverHundred);
     factor.exponent += 2;  // x 100
-    return fixedPointOf(factor.times(quotientTo(sums.q, sums.t, digits)));
+    reportProgress(root, total, quotient);
+    const BigNumber ratio = quotientTo(sums.q, sums.t, digits);
+    reportProgress(quotient, total, total);
+    return fixedPointOf(factor.times(ratio));
 }
 
 }  // namespace

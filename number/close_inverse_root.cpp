@@ -1,5 +1,6 @@
 #include "number/close_inverse_root.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "fft/carry.h"
@@ -61,6 +62,36 @@ BigNumber refined(const BigNumber& m, unsigned int k, const BigNumber& y, long l
     return cutToDigits(y.plus(correction), static_cast<int>(p + kPassGuard));
 }
 
+// The products of the power y^k: a squaring for each bit of k after the first, and a
+// product for each further bit set.
+int powerProducts(unsigned int k)
+{
+    int products = 0;
+    for (unsigned int rest = k; rest > 1u; rest /= 2u) {
+        products += 1 + static_cast<int>(rest % 2u);
+    }
+    return products;
+}
+
+// The work of a pass toward p digits, in the progress bar's units: the power y^k
+// of y's p/2 digits, its first squaring p digits long and each further product of
+// powers cut to p up to 2p; the operand, cut to p, times that power; and the
+// correction y r. The operand makes most of a pass's work while it is longer than
+// the pass's digits.
+long long passWork(long long operandDigits, unsigned int k, long long p)
+{
+    const double digits = static_cast<double>(p);
+    const long long power = k < 2u ? 0 : productWork(digits) + (powerProducts(k) - 1) * productWork(2 * digits);
+    return power + productWork(static_cast<double>(std::min(operandDigits, p)) + digits) + productWork(digits);
+}
+
+// The check of the final y: its power, from y's digits, and the whole operand times it.
+long long certificateWork(long long operandDigits, unsigned int k, long long digits)
+{
+    const double d = static_cast<double>(digits);
+    return powerProducts(k) * productWork(2 * d) + productWork(static_cast<double>(operandDigits) + d);
+}
+
 bool isBelowPowerOfTen(const BigNumber& r, long long digits)
 {
     return isZeroForm(r) || -static_cast<long long>(r.exponent) > digits;
@@ -113,15 +144,10 @@ bool closeInverseRoot(const BigNumber& x, unsigned int k, long long digits, BigN
         return false;
     }
     const std::vector<long long> precisions = passPrecisions(digits);
-    // For the progress bar: each pass weighs a product of its digits, and the final
-    // residual as much as the last pass.
-    long long total = precisions.empty() ? 0 : productWork(static_cast<double>(precisions.front()));
-    for (const long long p : precisions) {
-        total += productWork(static_cast<double>(p));
-    }
+    const long long total = inverseRootWork(m.length, k, digits);
     long long done = 0;
     for (auto p = precisions.rbegin(); p != precisions.rend(); ++p) {
-        const long long pass = productWork(static_cast<double>(*p));
+        const long long pass = passWork(m.length, k, *p);
         reportProgress(done, total, done + pass);
         y.assign(refined(m, k, y, *p));
         done += pass;
@@ -132,4 +158,13 @@ bool closeInverseRoot(const BigNumber& x, unsigned int k, long long digits, BigN
     }
     y.assign(refined(m, k, y, digits + kPassGuard));  // a pass that fell short by a digit or two
     return isCertified(m, k, y, digits);
+}
+
+long long inverseRootWork(long long operandDigits, unsigned int k, long long digits)
+{
+    long long work = certificateWork(operandDigits, k, digits);
+    for (const long long p : passPrecisions(digits)) {
+        work += passWork(operandDigits, k, p);
+    }
+    return work;
 }

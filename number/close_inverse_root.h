@@ -15,15 +15,7 @@
 // the caller then takes another road). k = 1 gives the reciprocal.
 bool closeInverseRoot(const BigNumber& x, unsigned int k, long long digits, BigNumber& y);
 
-// The work of |x|^(-1/k) to `digits` digits, by either road, in the progress bar's
-// units (fft/cancellation.h): its passes, each a power y^k and two products, and the
-// checks of the last, about 4 + 2 log2(k) products of those digits (measured under
-// Wine at 10^6 to 4 x 10^6 digits).
-inline long long inverseRootWork(double digits, unsigned int k)
-{
-    int bits = 0;
-    for (unsigned int rest = k; rest != 0u; rest /= 2u) {
-        ++bits;
-    }
-    return (4 + 2 * bits) * productWork(digits);
-}
+// The work of |x|^(-1/k) to `digits` digits for an x of `operandDigits` digits, by
+// either road, in the progress bar's units (number/work_context.h): the passes of
+// closeInverseRoot and the check of the last, as it reports them.
+long long inverseRootWork(long long operandDigits, unsigned int k, long long digits);

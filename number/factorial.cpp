@@ -54,8 +54,8 @@ std::vector<std::vector<int>> primesByBit(int n)
 }
 
 // The parts of the step at one bit, in units of productWork: the product of its
-// primes Qj (a tree whose levels each pass over all of its digits, about twice a
-// product of them at the top), R x Qj, and R x (R x Qj).
+// primes Qj (a tree whose levels each cost about a product of all of its digits:
+// its small products are no cheaper a digit than the top's), R x Qj, and R x (R x Qj).
 struct StepWork {
     long long factors;
     long long once;
@@ -79,7 +79,8 @@ FactorialWork workOf(const std::vector<std::vector<int>>& byBit)
             factorDigits += std::log10(static_cast<double>(p));
         }
         StepWork& step = work.steps[bit];
-        step.factors = 2 * productWork(factorDigits);
+        step.factors = static_cast<long long>(std::ceil(std::log2(static_cast<double>(byBit[bit].size()) + 1))) *
+                       productWork(factorDigits);
         step.once = byBit[bit].empty() ? 0 : productWork(resultDigits + factorDigits);
         resultDigits = 2 * resultDigits + factorDigits;
         step.twice = productWork(resultDigits);

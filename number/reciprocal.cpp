@@ -48,10 +48,10 @@ BigNumber BigNumber::reciprocal(int precision) const
 // progress bar: the reciprocal, then the product.
 BigNumber BigNumber::dividedBy(const BigNumber& other, int precision) const
 {
-    const double reciprocalDigits = static_cast<double>(
-        NewtonSchedule::targetFor(other.length, std::abs(static_cast<long long>(other.exponent)), precision));
-    const long long inverting = inverseRootWork(reciprocalDigits, 1u);
-    const long long total = inverting + productWork(length + reciprocalDigits);
+    const long long reciprocalDigits =
+        NewtonSchedule::targetFor(other.length, std::abs(static_cast<long long>(other.exponent)), precision);
+    const long long inverting = inverseRootWork(other.length, 1u, reciprocalDigits);
+    const long long total = inverting + productWork(static_cast<double>(length + reciprocalDigits));
     BigNumber inverse;
     {
         const ProgressPart part(0, inverting, total);

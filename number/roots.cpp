@@ -51,20 +51,22 @@ NewtonResult rootThrough(const BigNumber& operand, int order, long long precisio
     if (isZeroForm(x)) {
         return {g_zero, 0, 0};
     }
-    // The progress bar: the inverse root of P digits; the exact power y^(k-1), its
-    // last product about as long as it, and its product with x, as many products of
-    // the shorter's length as it goes into the longer; the reciprocal of that
-    // (measured about twice the work of a reciprocal of P digits).
-    const double target = static_cast<double>(
-        NewtonSchedule::targetFor(x.length, std::abs(static_cast<long long>(x.exponent)), precision));
-    const double power = (k - 1) * target;
-    const double shorter = std::max(1.0, std::min(static_cast<double>(x.length), power));
-    const long long inverting = inverseRootWork(target, static_cast<unsigned int>(k));
-    const long long rooting =
-        (k > 2 ? productWork(power) : 0) +
-        static_cast<long long>(std::max(static_cast<double>(x.length), power) / shorter *
-                               static_cast<double>(productWork(2 * shorter)));
-    const long long total = inverting + rooting + (order < 0 ? 2 * inverseRootWork(target, 1u) : 0);
+    // The progress bar: the inverse root y of P digits; the exact power y^(k-1) of
+    // (k-1)P digits, its squarings doubling in length (about two products of its
+    // length), and its product with x; for a negative order, the reciprocal of that
+    // root, which keeps every digit of x and of the power.
+    const long long target =
+        NewtonSchedule::targetFor(x.length, std::abs(static_cast<long long>(x.exponent)), precision);
+    const double power = static_cast<double>(k - 1) * static_cast<double>(target);
+    const long long inverting = inverseRootWork(x.length, static_cast<unsigned int>(k), target);
+    const long long rooting = (k > 2 ? 2 * productWork(power) : 0) + productWork(x.length + power);
+    long long total = inverting + rooting;
+    if (order < 0) {
+        const auto rootDigits = static_cast<long long>(x.length + power);
+        total += inverseRootWork(
+            rootDigits, 1u,
+            NewtonSchedule::targetFor(rootDigits, std::abs(static_cast<long long>(x.exponent)) / k, precision));
+    }
     NewtonResult y{g_zero, 0, 0};
     {
         const ProgressPart part(0, inverting, total);

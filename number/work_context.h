@@ -104,13 +104,9 @@ private:
 };
 
 // The work of a product of `digits` digits, in the units steps of unequal work count
-// in. Its time grows faster than its length: by the transform's log, and, at millions
-// of digits, by memory that no cache holds (measured, from 10^6 to 2 x 10^7 digits,
-// about as the length to the power 1.25).
-inline long long productWork(double digits)
-{
-    return static_cast<long long>(std::pow(digits, 1.25));
-}
+// in: that of its transform, n log n in its points, whose number is a power of two (so
+// products of 7 and of 10 million digits cost about alike).
+long long productWork(double digits);
 
 // Installs a context's cancel check and progress sink on this thread for the
 // scope's life, and those before them again at its end.

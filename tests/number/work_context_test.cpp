@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "generators/generators.h"
 #include "number/big_number.h"
 #include "number/settings.h"
 #include "number/work_context.h"
@@ -111,4 +112,36 @@ TEST(WorkContext, StepsGoToTheInstalledSink)
     WorkContext untouched(1024);
     sum(values, 4);  // no scope: reported nowhere that is read
     EXPECT_EQ(untouched.progress.total(), 0);
+}
+
+// Each long work reports steps the bar can follow: a known total, and a last step that
+// ends at it, so that the bar neither stands still through the work nor stops short
+// of its end (pi, summed by binary splitting, once reported none).
+TEST(WorkContext, LongWorksReportStepsUpToTheirTotal)
+{
+    const BigNumber longOperand = randomNumber(30000, 29999);
+    const BigNumber divisor = randomNumber(15000, 14999);
+    struct Case {
+        const char* name;
+        void (*compute)(const BigNumber& a, const BigNumber& b);
+    };
+    const Case cases[] = {
+        {"pi", [](const BigNumber&, const BigNumber&) { delete[] computePi(60000); }},
+        {"e", [](const BigNumber&, const BigNumber&) { delete[] computeE(60000); }},
+        {"n!", [](const BigNumber&, const BigNumber&) { BigNumber(20000).factorial(); }},
+        {"square root", [](const BigNumber& a, const BigNumber&) { a.squareRoot(20000); }},
+        {"root of order -7", [](const BigNumber&, const BigNumber&) { BigNumber(2).nthRoot(-7, 20000); }},
+        {"quotient", [](const BigNumber& a, const BigNumber& b) { a.dividedBy(b, 20000); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkContext context(20000);
+        {
+            const WorkScope scope(context);
+            c.compute(longOperand, divisor);
+        }
+        EXPECT_GT(context.progress.total(), 0);
+        EXPECT_LT(context.progress.done(), context.progress.total());
+        EXPECT_EQ(context.progress.stepEnd(), context.progress.total());
+    }
 }
