@@ -138,6 +138,17 @@ inline long long lastPower(const BigNumber& number)
     return static_cast<long long>(number.exponent) - number.length + 1;
 }
 
+// The integer that the digits spell, leading zeros and all, for a number of at most
+// kShortOperandDigits digits: the number is that integer times 10^lastPower.
+inline int digitsAsInt(const BigNumber& number)
+{
+    int value = 0;
+    for (int i = 0; i < number.length; ++i) {
+        value = value * 10 + static_cast<int>(number.digits[i]);
+    }
+    return value;
+}
+
 // The digit of a number at the power of ten `power`; 0 beyond its digits.
 inline double digitAtPower(const BigNumber& number, long long power)
 {

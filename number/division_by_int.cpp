@@ -32,3 +32,38 @@ BigNumber& BigNumber::divideByInt(int divisor)
     assign(dividedByInt(divisor));
     return *this;
 }
+
+// Nine digits a step: the remainder, below m < 2^31, times 10^9 stays below 2^63,
+// and one division by m gives the nine digits that the step's division by the
+// constant 10 then spells, where a digit a step would divide by m nine times.
+BigNumber reciprocalOfInt(int m, long long digits)
+{
+    constexpr int kStepDigits = 9;
+    constexpr long long kStepScale = 1000000000;  // 10^kStepDigits
+    constexpr long long kStepsBetweenCancelChecks = 1 << 17;
+    long long remainder = 1;
+    int exponent = 0;
+    while (remainder < m) {  // the first digit of 1/m stands at the power of ten of 10/m
+        remainder *= 10;
+        --exponent;
+    }
+    // The first digit, from the remainder as it stands; then the rest, nine at a time.
+    BigNumber quotient = BigNumber::ofLength(static_cast<int>(digits), exponent);
+    quotient.digits[0] = static_cast<double>(remainder / m);
+    remainder %= m;
+    for (long long start = 1, step = 0; start < digits; start += kStepDigits, ++step) {
+        if (step % kStepsBetweenCancelChecks == 0) {
+            throwIfCancelled();
+        }
+        long long chunk = remainder * kStepScale / m;
+        remainder = remainder * kStepScale % m;
+        for (int i = kStepDigits - 1; i >= 0; --i) {
+            if (start + i < digits) {
+                quotient.digits[start + i] = static_cast<double>(chunk % 10);
+            }
+            chunk /= 10;
+        }
+    }
+    quotient.trim();
+    return quotient;
+}

@@ -48,17 +48,6 @@ bool isShort(const BigNumber& number)
     return number.length <= kShortOperandDigits;
 }
 
-// The integer that the digits spell, leading zeros and all: the number is
-// that integer times 10^lastPower.
-int digitsAsInt(const BigNumber& number)
-{
-    int value = 0;
-    for (int i = 0; i < number.length; ++i) {
-        value = value * 10 + static_cast<int>(number.digits[i]);
-    }
-    return value;
-}
-
 // |number| x |factor|, trimmed and never negative, without a transform: each
 // digit times the factor, then one carry pass. Every intermediate is an integer
 // below 9 x 2^31 plus a carry below 2^31, far below 2^53, so the doubles are

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 #include "number/close_inverse_root.h"
+#include "number/division_by_int.h"
 #include "number/newton_schedule.h"
 #include "number/newton_start.h"
 
@@ -222,6 +224,19 @@ bool roundsAlike(const BigNumber& a, unsigned int k, long long target, long long
     return std::fabs(tail - 0.5) > width;
 }
 
+// |x|^(-1/k) within a relative 10^-digits (point 3): the reciprocal of a short x by
+// long division, cut to that many digits and so low by less than a unit of the last,
+// the rest by closeInverseRoot.
+bool approximateInverseRoot(const BigNumber& x, unsigned int k, long long digits, BigNumber& approximation)
+{
+    if (k != 1u || x.length > kShortOperandDigits) {
+        return closeInverseRoot(x, k, digits, approximation);
+    }
+    approximation.assign(reciprocalOfInt(digitsAsInt(x), digits + 1));
+    approximation.exponent -= static_cast<int>(lastPower(x));
+    return true;
+}
+
 bool decide(const BigNumber& x, unsigned int k, bool isSquareRoot, long long precision, BigNumber& estimate)
 {
     const NewtonSchedule schedule(x, precision);
@@ -230,7 +245,7 @@ bool decide(const BigNumber& x, unsigned int k, bool isSquareRoot, long long pre
     }
     const long long digits = schedule.targetDigits() + kApproximationGuard;
     BigNumber approximation;
-    if (!closeInverseRoot(x, k, digits, approximation)) {
+    if (!approximateInverseRoot(x, k, digits, approximation)) {
         return false;
     }
     const double stoppingBound =
@@ -241,7 +256,7 @@ bool decide(const BigNumber& x, unsigned int k, bool isSquareRoot, long long pre
     schedule.roundToTarget(approximation);
     approximation.trim();
     approximation.negative = x.negative;
-    estimate.assign(approximation);
+    estimate.assign(std::move(approximation));
     return true;
 }
 
