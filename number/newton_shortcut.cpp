@@ -1,10 +1,12 @@
 #include "number/newton_shortcut.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <utility>
 
 #include "number/close_inverse_root.h"
+#include "number/cut_power.h"
 #include "number/division_by_int.h"
 #include "number/newton_schedule.h"
 #include "number/newton_start.h"
@@ -69,6 +71,10 @@ namespace {
 // Digits of the approximation beyond the target: 10^(P-2-D) is then
 // negligible beside 1/(100k).
 constexpr long long kApproximationGuard = 12;  // digits
+
+// Digits of the approximation read beyond the start's own to measure the start's
+// error: that error lies near the start's last digits, far above the cut.
+constexpr long long kStartReadGuard = 40;  // digits
 
 // The tail t is read from this many digits; the rest weighs below 10^-16.
 constexpr int kTailDigits = 17;  // digits
@@ -176,13 +182,18 @@ double stoppingResidualBound(const BigNumber& x, unsigned int k, bool isSquareRo
     BigNumber start = newtonStart(x, k, isSquareRoot);
     start.trim();
     start.negative = 0;
-    const BigNumber difference = start.minus(approximation);
+    // The approximation is read to its first H digits, as many as y0 has and a guard:
+    // cut there, it stays within a relative 10^-(H-2) of T, and y0 - T shows in them
+    // long before (a whole approximation would cost a pass over every digit).
+    const long long readDigits = std::min(digits, static_cast<long long>(start.length) + kStartReadGuard);
+    BigNumber cut;
+    const BigNumber difference = start.minus(cutIfLonger(approximation, readDigits, cut));
     if (isZeroForm(difference)) {
         return belowTarget;
     }
-    // y0/T - 1 = delta within an absolute 2 * 10^-D, read to 10^-15 relatively.
+    // y0/T - 1 = delta within an absolute 2 * 10^-(H-2), read to 10^-15 relatively.
     const double logDelta = log10Magnitude(difference) - log10Magnitude(approximation);
-    const double relativeError = 1e-6 + 2.0 * std::pow(10.0, -static_cast<double>(digits) - logDelta);
+    const double relativeError = 1e-6 + 2.0 * std::pow(10.0, -static_cast<double>(readDigits - 2) - logDelta);
     if (logDelta < -300.0 || relativeError > 1e-3) {
         return belowTarget;
     }
