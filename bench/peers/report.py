@@ -1,26 +1,41 @@
 """The table of tools/bench-compare.sh and the check of the speed issue's targets."""
 import statistics
 
-TARGET_SIZE = 10**6
-# workload -> (peer, largest allowed Sorvex time / peer time), at TARGET_SIZE.
+TARGET_SIZE = 10**6  # the size of the memory target
+# size -> workload -> (peer, largest allowed Sorvex time / peer time).
 SPEED_TARGETS = {
-    "product": ("libmpdec", 1.0),
-    "quotient": ("libmpdec", 2.0),
-    "recip7": ("mpfr", 2.0),
-    "sqrt2": ("mpfr", 3.0),
-    "cbrt2": ("mpfr", 4.0),
-    "pi": ("mpfr", 2.0),
-    "e": ("mpfr", 3.0),
-    "factorial": ("gmp", 2.0),
-    "pow3": ("gmp", 3.0),
-    "sin": ("mpfr", 2.0),
-    "atan": ("mpfr", 2.0),
-    "catalan": ("mpfr", 2.0),
+    10**6: {
+        "product": ("libmpdec", 1.0),
+        "quotient": ("libmpdec", 2.0),
+        "recip7": ("mpfr", 2.0),
+        "sqrt2": ("mpfr", 3.0),
+        "cbrt2": ("mpfr", 4.0),
+        "pi": ("mpfr", 2.0),
+        "e": ("mpfr", 3.0),
+        "factorial": ("gmp", 2.0),
+        "pow3": ("gmp", 3.0),
+        "sin": ("mpfr", 2.0),
+        "atan": ("mpfr", 2.0),
+        "catalan": ("mpfr", 2.0),
+    },
+    10**7: {
+        "product": ("libmpdec", 1.0),
+        "quotient": ("libmpdec", 2.0),
+        "recip7": ("mpfr", 2.0),
+        "sqrt2": ("mpfr", 3.0),
+        "cbrt2": ("mpfr", 3.0),
+        "pi": ("mpfr", 1.0),
+        "e": ("mpfr", 1.0),
+        "factorial": ("gmp", 1.5),
+    },
 }
+# From 10^6 to 10^7 digits no workload's time may grow more than this many times.
+GROWTH_SIZES = (10**6, 10**7)
+GROWTH_AIM = 14.0
 MEMORY_TARGET = ("product", 256)  # workload, MiB of Sorvex's peak resident memory at TARGET_SIZE
 
 COLUMNS = [("workload", 9), ("N", 7), ("side", 8), ("median s", 10), ("min s", 10), ("max s", 10),
-           ("Sorvex/peer", 12), ("peak MiB", 9), ("agree", 17), ("target at 10^6", 17), ("note", 0)]
+           ("Sorvex/peer", 12), ("peak MiB", 9), ("agree", 17), ("target", 17), ("note", 0)]
 
 
 def format_size(n):
@@ -60,8 +75,8 @@ def ratio(sorvex, peer, timeout):
 
 def speed_verdict(group, sorvex, peer, timeout):
     """(verdict, why) of a speed target, or None where the row has none."""
-    target = SPEED_TARGETS.get(group.workload)
-    if group.n != TARGET_SIZE or target is None or target[0] != peer.side.name:
+    target = SPEED_TARGETS.get(group.n, {}).get(group.workload)
+    if target is None or target[0] != peer.side.name:
         return None
     limit = target[1]
     if sorvex is None:
@@ -115,7 +130,7 @@ def rows(group, timeout):
         if cell is sorvex:
             target = target_column("<=%d MiB" % MEMORY_TARGET[1], memory_verdict(group, cell))
         else:
-            limit = SPEED_TARGETS.get(group.workload, ("", 0))[1]
+            limit = SPEED_TARGETS.get(group.n, {}).get(group.workload, ("", 0))[1]
             target = target_column("<=%.1fx" % limit, speed_verdict(group, sorvex, cell, timeout))
         peak = "%.1f" % (cell.peak_kib / 1024) if cell.peak_kib is not None else ""
         lines.append(format_row([group.workload, format_size(group.n), cell.side.label] + times +
@@ -147,12 +162,25 @@ def structure_summary(groups):
 
 
 def targets_summary(groups, timeout):
-    """Every target of the issue: met, missed, or why it was not measured."""
-    at_target_size = {group.workload: group for group in groups if group.n == TARGET_SIZE}
-    lines = ["Targets at N = 10^6 (Sorvex's digits must agree for a speed target to count):"]
-    for workload, (peer_name, limit) in SPEED_TARGETS.items():
+    """Every target of the sizes in the run: met, missed, or why it was not measured."""
+    sizes = sorted({group.n for group in groups} & set(SPEED_TARGETS)) or [TARGET_SIZE]
+    lines = []
+    for size in sizes:
+        lines.append("Targets at N = %s (Sorvex's digits must agree for a speed target to count):"
+                     % format_size(size))
+        lines.extend(speed_lines(groups, size, timeout))
+        if size == TARGET_SIZE:
+            lines.append(memory_line(groups))
+    lines.extend(growth_lines(groups))
+    return "\n".join(lines)
+
+
+def speed_lines(groups, size, timeout):
+    at_size = {group.workload: group for group in groups if group.n == size}
+    lines = []
+    for workload, (peer_name, limit) in SPEED_TARGETS[size].items():
         claim = "%-9s Sorvex <= %.1f x %s" % (workload, limit, peer_name)
-        group = at_target_size.get(workload)
+        group = at_size.get(workload)
         peer = group.cell(peer_name) if group else None
         if peer is None:
             lines.append(summary_line(claim, "", ("unmeasured", "size, workload or peer not in this run")))
@@ -160,16 +188,37 @@ def targets_summary(groups, timeout):
             sorvex = group.cell("sorvex")
             verdict = speed_verdict(group, sorvex, peer, timeout)
             lines.append(summary_line(claim, ratio(sorvex, peer, timeout)[1], verdict))
+    return lines
+
+
+def memory_line(groups):
     workload, limit_mib = MEMORY_TARGET
     claim = "%-9s Sorvex peak memory <= %d MiB" % (workload, limit_mib)
-    group = at_target_size.get(workload)
+    group = next((group for group in groups if group.n == TARGET_SIZE and group.workload == workload), None)
     if group is None:
-        lines.append(summary_line(claim, "", ("unmeasured", "size or workload not in this run")))
-    else:
+        return summary_line(claim, "", ("unmeasured", "size or workload not in this run"))
+    sorvex = group.cell("sorvex")
+    peak = "%.0f MiB" % (sorvex.peak_kib / 1024) if sorvex and sorvex.peak_kib is not None else ""
+    return summary_line(claim, peak, memory_verdict(group, sorvex))
+
+
+def growth_lines(groups):
+    """Sorvex's time at 10^7 over its time at 10^6, for the workloads run at both."""
+    small, large = GROWTH_SIZES
+    medians = {}
+    for group in groups:
         sorvex = group.cell("sorvex")
-        peak = "%.0f MiB" % (sorvex.peak_kib / 1024) if sorvex and sorvex.peak_kib is not None else ""
-        lines.append(summary_line(claim, peak, memory_verdict(group, sorvex)))
-    return "\n".join(lines)
+        if group.n in GROWTH_SIZES and sorvex is not None and sorvex.status == "ok":
+            medians[group.workload, group.n] = median(sorvex)
+    workloads = [workload for workload, n in medians if n == large and (workload, small) in medians]
+    if not workloads:
+        return []
+    lines = ["Growth from N = %s to %s (aim: at most %gx):" % (format_size(small), format_size(large), GROWTH_AIM)]
+    for workload in workloads:
+        growth = medians[workload, large] / medians[workload, small]
+        claim = "%-9s Sorvex's time grows" % workload
+        lines.append(summary_line(claim, "%.1fx" % growth, ("met" if growth <= GROWTH_AIM else "MISSED", "")))
+    return lines
 
 
 def summary_line(claim, measured, verdict):
