@@ -68,6 +68,10 @@ double nearestInteger(double value)
     return (value + kRoundingShift) - kRoundingShift;
 }
 
+// B = 10^K, the base of the coefficients of K digits.
+template <int K>
+constexpr long long kBaseOf = K == 4 ? 10000 : 1000;
+
 // The coefficient of 10^(K*m) of the digits x (most significant first): the
 // K digits that end m*K places before x's last one, or 0 past its first.
 template <int K>
@@ -108,9 +112,12 @@ public:
     {
     }
 
-    double next()
+    // The next balanced coefficient; `digitsValue` receives the coefficient as it
+    // stands in the operand, before balancing (which keeps the value).
+    double next(double& digitsValue)
     {
-        const double value = coefficient<K>(x, length, m) + carry;
+        digitsValue = coefficient<K>(x, length, m);
+        const double value = digitsValue + carry;
         const bool lowered = m < top && value >= kBase / 2;
         ++m;
         carry = lowered ? 1.0 : 0.0;
@@ -144,19 +151,48 @@ private:
 static_assert(BalancedCoefficients<4>::kBase == 10000.0 && BalancedCoefficients<3>::kBase == 1000.0,
               "the coefficients of four and three digits");
 
-// buffer[j] = (c[j] + i c[j + points]) * weights[j], c the balanced coefficients of x.
+// buffer[j] = (c[j] + i c[j + points]) * weights[j], c the balanced coefficients of x;
+// returns the residue of x, up to a multiple of the prime (residue_check.h). The
+// residue is taken from the coefficients as they pass, two of each half at a time:
+// the low half's c[j] and c[j + 1], and the high half's c[points + j] and
+// c[points + j + 1], each pair an integer below 10^8, times the one power B^j both
+// share; the high half's sum is then raised by B^points.
 template <int K>
-void loadBalanced(Complex* buffer, const Complex* weights, const double* x, int nx, int points)
+unsigned long long loadBalanced(Complex* buffer, const Complex* weights, const double* x, int nx, int points)
 {
+    constexpr unsigned long long kBase = kBaseOf<K>;
     BalancedCoefficients<K> low(x, nx, 0);
     BalancedCoefficients<K> high(x, nx, points);
-    for (int j = 0; j < points; ++j) {
+    unsigned long long lowResidue = 0;
+    unsigned long long highResidue = 0;
+    unsigned long long power = 1;  // B^j
+    const auto loadPoint = [&](int j, double& lowDigits, double& highDigits) {
+        const Complex pair{low.next(lowDigits), high.next(highDigits)};
+        buffer[j] = times(pair, weights[j]);
+    };
+    int j = 0;
+    for (; j + 1 < points; j += 2) {
         if (j % kCheckPoints == 0) {
             throwIfCancelled();
         }
-        const Complex pair{low.next(), high.next()};
-        buffer[j] = times(pair, weights[j]);
+        double low0 = 0.0;
+        double high0 = 0.0;
+        double low1 = 0.0;
+        double high1 = 0.0;
+        loadPoint(j, low0, high0);
+        loadPoint(j + 1, low1, high1);
+        lowResidue = folded(lowResidue + static_cast<unsigned long long>(low1 * kBase + low0) * power);
+        highResidue = folded(highResidue + static_cast<unsigned long long>(high1 * kBase + high0) * power);
+        power = folded(power * (kBase * kBase));
     }
+    if (j < points) {  // a transform of one point
+        double low0 = 0.0;
+        double high0 = 0.0;
+        loadPoint(j, low0, high0);
+        lowResidue = folded(lowResidue + static_cast<unsigned long long>(low0) * power);
+        highResidue = folded(highResidue + static_cast<unsigned long long>(high0) * power);
+    }
+    return lowResidue + folded(highResidue * residuePower(kBase, points));
 }
 
 // The K digits of a carried sum, written backwards from just before `end`.
@@ -170,24 +206,69 @@ void sumDigits(double sum, double* end)
     }
 }
 
-// The digits of the carried sums 0 .. top - 1 (sum m in the real part of point m,
-// sum points + m in its imaginary part), each K of them, the last digits of `digits`.
-template <int K>
-void fullSumDigits(const Complex* sums, int points, int top, double* digits, int length)
+// Removes the weights and the factor `points` from the inverse transform, rounds
+// every sum to its integer and carries the sums in base B, in place: the low half
+// (sum m in the real part of point m) and the high half (sum points + m in its
+// imaginary part) as two chains in one pass, the low one's carry then added into
+// the high one. Each digit depends on the sums at and below it alone, so the digits
+// are those of one chain from the lowest sum. Returns the largest distance of a sum
+// from its integer, over every point, the ones past the product included (they
+// should be 0).
+template <long long kBase>
+double roundAndCarry(Complex* sums, const Complex* weights, int points)
 {
-    const int lowEnd = std::min(top, points);
-    for (int m = 0; m < lowEnd; ++m) {
+    const double scale = 1.0 / points;
+    double largest = 0.0;
+    CarryChain<kBase> low;
+    CarryChain<kBase> high;
+    for (int j = 0; j < points; ++j) {
+        if (j % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
+        const Complex unweighted{weights[j].re * scale, -weights[j].im * scale};
+        const Complex value = times(sums[j], unweighted);
+        const Complex rounded{nearestInteger(value.re), nearestInteger(value.im)};
+        const double error = std::max(std::fabs(value.re - rounded.re), std::fabs(value.im - rounded.im));
+        largest = std::max(largest, error);
+        sums[j] = Complex{low.next(rounded.re), high.next(rounded.im)};
+    }
+    CarryChain<kBase> into(low.carry());
+    for (int j = 0; into.carry() != 0 && j < points; ++j) {
+        sums[j].im = into.next(sums[j].im);
+    }
+    return largest;
+}
+
+// The digits of the carried sums 0 .. top (sum m in the real part of point m, sum
+// points + m in its imaginary part), K of each but the top one, which gives as many
+// as it has, into `digits` of `length`; from the highest down, with the residue of
+// the number they spell, which it returns.
+template <int K>
+unsigned long long writeDigits(const Complex* sums, int points, int top, double* digits, int length)
+{
+    ResidueFromHigh<kBaseOf<K>> residue;
+    int value = static_cast<int>(top < points ? sums[top].re : sums[top - points].im);
+    residue.append(static_cast<unsigned long long>(value));
+    for (int place = length - top * K; place > 0; value /= 10) {
+        digits[--place] = value % 10;
+    }
+    for (int m = top - 1; m >= points; --m) {
         if (m % kCheckPoints == 0) {
             throwIfCancelled();
         }
-        sumDigits<K>(sums[m].re, digits + length - m * K);
+        const double sum = sums[m - points].im;
+        residue.append(static_cast<unsigned long long>(sum));
+        sumDigits<K>(sum, digits + length - m * K);
     }
-    for (int m = points; m < top; ++m) {
+    for (int m = std::min(top, points) - 1; m >= 0; --m) {
         if (m % kCheckPoints == 0) {
             throwIfCancelled();
         }
-        sumDigits<K>(sums[m - points].im, digits + length - m * K);
+        const double sum = sums[m].re;
+        residue.append(static_cast<unsigned long long>(sum));
+        sumDigits<K>(sum, digits + length - m * K);
     }
+    return residue.value;
 }
 
 }  // namespace
@@ -218,8 +299,7 @@ double* FftEngine::product(const double* x, int nx, const double* y, int ny, boo
     }
     if (spectralProduct(x, nx, y, ny, square, k, points)) {
         std::unique_ptr<double[]> digits(coefficientDigits(points, k, count, length));
-        throwIfCancelled();
-        if (residueMatches(x, nx, y, ny, digits.get(), length)) {
+        if (residuesAgree(lastResidues.x, lastResidues.y, lastResidues.product)) {
             return digits.release();
         }
     }
@@ -231,30 +311,30 @@ double* FftEngine::product(const double* x, int nx, const double* y, int ny, boo
 // balanced coefficients of x. The weights turn the cyclic convolution of the
 // transform into the product modulo t^points - i, whose real and imaginary
 // parts are the low and high halves of a product of 2 * points coefficients.
-void FftEngine::loadWeighted(Complex* buffer, const double* x, int nx, int k, int points)
+// Returns the residue of x (residue_check.h), taken on the way.
+unsigned long long FftEngine::loadWeighted(Complex* buffer, const double* x, int nx, int k, int points)
 {
-    if (k == 4) {
-        loadBalanced<4>(buffer, roots + 2 * points, x, nx, points);
-    } else {
-        loadBalanced<3>(buffer, roots + 2 * points, x, nx, points);
-    }
+    return k == 4 ? loadBalanced<4>(buffer, roots + 2 * points, x, nx, points)
+                  : loadBalanced<3>(buffer, roots + 2 * points, x, nx, points);
 }
 
 // Leaves the product's sums (of coefficients of k digits, through transforms
-// of `points`), rounded, in spectrumA: sum m in the real part of point m,
-// sum points + m in its imaginary part. True when every one was within
-// roundingMargin of its integer.
+// of `points`), rounded and carried in base 10^k, in spectrumA: sum m in the
+// real part of point m, sum points + m in its imaginary part; and the operands'
+// residues in lastResidues. True when every sum was within roundingMargin of its
+// integer (the largest distance is kept in largestRoundingError).
 bool FftEngine::spectralProduct(const double* x, int nx, const double* y, int ny, bool square, int k,
                                 int points)
 {
     if (points > size) {
         resize(points);
     }
-    loadWeighted(spectrumA, x, nx, k, points);
+    lastResidues.x = loadWeighted(spectrumA, x, nx, k, points);
     transform(spectrumA, points, +1);
     const Complex* other = spectrumA;
+    lastResidues.y = lastResidues.x;
     if (!square) {
-        loadWeighted(spectrumB, y, ny, k, points);
+        lastResidues.y = loadWeighted(spectrumB, y, ny, k, points);
         transform(spectrumB, points, +1);
         other = spectrumB;
     }
@@ -262,33 +342,14 @@ bool FftEngine::spectralProduct(const double* x, int nx, const double* y, int ny
         spectrumA[j] = times(spectrumA[j], other[j]);
     }
     transform(spectrumA, points, -1);
-    return roundSums(points);
-}
-
-// Removes the weights and the factor `points` from the inverse transform and
-// rounds every sum to its integer, in place. The error is measured over every
-// point, the ones past the product included (they should be 0), and kept in
-// largestRoundingError.
-bool FftEngine::roundSums(int points)
-{
-    throwIfCancelled();  // the inverse transform's top level has just passed over every point
     const Complex* weights = roots + 2 * points;
-    const double scale = 1.0 / points;
-    double largest = 0.0;
-    for (int j = 0; j < points; ++j) {
-        const Complex unweighted{weights[j].re * scale, -weights[j].im * scale};
-        const Complex value = times(spectrumA[j], unweighted);
-        const Complex rounded{nearestInteger(value.re), nearestInteger(value.im)};
-        const double error = std::max(std::fabs(value.re - rounded.re), std::fabs(value.im - rounded.im));
-        largest = std::max(largest, error);
-        spectrumA[j] = rounded;
-    }
-    largestRoundingError = largest;
-    return largest <= roundingMargin;
+    largestRoundingError = k == 4 ? roundAndCarry<10000>(spectrumA, weights, points)
+                                  : roundAndCarry<1000>(spectrumA, weights, points);
+    return largestRoundingError <= roundingMargin;
 }
 
-// The digits of the rounded sums in spectrumA, carried in base 10^k, from
-// the first nonzero one. A product of `count` digits has at most
+// The digits of the carried sums in spectrumA, from the first nonzero one, and
+// their residue in lastResidues. A product of `count` digits has at most
 // ceil(count / k) sums; the rest are 0 when they are right, and so is the
 // carry out of the last of them. Wrong sums there change no digit of the
 // result, and wrong sums anywhere else change its value, which the residue
@@ -296,30 +357,15 @@ bool FftEngine::roundSums(int points)
 double* FftEngine::coefficientDigits(int points, int k, long long count, int& length)
 {
     throwIfCancelled();
-    Complex* sums = spectrumA;
-    const auto sum = [sums, points](int m) -> double& {
-        return m < points ? sums[m].re : sums[m - points].im;
-    };
-    const int sumCount = static_cast<int>((count + k - 1) / k);
-    if (k == 4) {
-        carryInBase<10000>(sum, sumCount);
-    } else {
-        carryInBase<1000>(sum, sumCount);
-    }
-    int top = sumCount - 1;
+    const Complex* sums = spectrumA;
+    const auto sum = [sums, points](int m) { return m < points ? sums[m].re : sums[m - points].im; };
+    int top = static_cast<int>((count + k - 1) / k) - 1;
     while (top > 0 && sum(top) == 0.0) {
         --top;
     }
     length = top * k + decimalDigits(static_cast<int>(sum(top)));
     std::unique_ptr<double[]> digits(new double[length]);
-    if (k == 4) {
-        fullSumDigits<4>(sums, points, top, digits.get(), length);
-    } else {
-        fullSumDigits<3>(sums, points, top, digits.get(), length);
-    }
-    int value = static_cast<int>(sum(top));  // the first sum: the first digits, as many as it has
-    for (int place = length - top * k; place > 0; value /= 10) {
-        digits[--place] = value % 10;
-    }
+    lastResidues.product = k == 4 ? writeDigits<4>(sums, points, top, digits.get(), length)
+                                  : writeDigits<3>(sums, points, top, digits.get(), length);
     return digits.release();
 }

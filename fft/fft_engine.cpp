@@ -127,6 +127,7 @@ FftEngine::FftEngine(int points)
       roots(new Complex[3 * points]),
       roundingMargin(kRoundingMargin),
       largestRoundingError(0.0),
+      lastResidues{0, 0, 0},
       exactFallbacks(0)
 {
     fillRoots(points);

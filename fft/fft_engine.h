@@ -94,6 +94,13 @@ public:
 
     double roundingMargin;        // kRoundingMargin; tests may lower it to force the exact path
     double largestRoundingError;  // of the last transform-based product
+    // The residues modulo 2^31 - 1 (up to a multiple of it) that the last
+    // transform-based product's check compared: of its operands and of its digits.
+    struct Residues {
+        unsigned long long x;
+        unsigned long long y;
+        unsigned long long product;
+    } lastResidues;
     long long exactFallbacks;     // products remade by the exact path so far
 
     explicit FftEngine(int points);
@@ -118,10 +125,9 @@ private:
     void forwardLevels(Complex* data, int n);
     void inverseLevels(Complex* data, int n);
     double* product(const double* x, int nx, const double* y, int ny, bool square, int& length);
-    void loadWeighted(Complex* buffer, const double* x, int nx, int digitsPerCoefficient, int points);
+    unsigned long long loadWeighted(Complex* buffer, const double* x, int nx, int digitsPerCoefficient, int points);
     bool spectralProduct(const double* x, int nx, const double* y, int ny, bool square,
                          int digitsPerCoefficient, int points);
-    bool roundSums(int points);
     double* coefficientDigits(int points, int digitsPerCoefficient, long long count, int& length);
     double* convolveInPieces(const double* x, int nx, const double* y, int ny, int& length);
 };
