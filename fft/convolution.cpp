@@ -4,6 +4,7 @@
 #include "fft/residue_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -93,11 +94,6 @@ double coefficient(const double* x, int n, long long m)
     return value;
 }
 
-Complex times(Complex a, Complex b)
-{
-    return Complex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
-
 // The coefficients of an operand in balanced form, one after another from the
 // lowest: each is its K digits plus the carry from below, less B when that
 // reaches B/2, which then carries 1 up. The top coefficient keeps its carry, so
@@ -156,7 +152,7 @@ static_assert(BalancedCoefficients<4>::kBase == 10000.0 && BalancedCoefficients<
 // residue is taken from the coefficients as they pass, two of each half at a time:
 // the low half's c[j] and c[j + 1], and the high half's c[points + j] and
 // c[points + j + 1], each pair an integer below 10^8, times the one power B^j both
-// share; the high half's sum is then raised by B^points.
+// share (each term below 2^61); the high half's sum is then raised by B^points.
 template <int K>
 unsigned long long loadBalanced(Complex* buffer, const Complex* weights, const double* x, int nx, int points)
 {
@@ -168,7 +164,7 @@ unsigned long long loadBalanced(Complex* buffer, const Complex* weights, const d
     unsigned long long power = 1;  // B^j
     const auto loadPoint = [&](int j, double& lowDigits, double& highDigits) {
         const Complex pair{low.next(lowDigits), high.next(highDigits)};
-        buffer[j] = times(pair, weights[j]);
+        buffer[j] = complexProduct(pair, weights[j]);
     };
     int j = 0;
     for (; j + 1 < points; j += 2) {
@@ -192,17 +188,38 @@ unsigned long long loadBalanced(Complex* buffer, const Complex* weights, const d
         lowResidue = folded(lowResidue + static_cast<unsigned long long>(low0) * power);
         highResidue = folded(highResidue + static_cast<unsigned long long>(high0) * power);
     }
-    return lowResidue + folded(highResidue * residuePower(kBase, points));
+    return lowResidue + highResidue % kResiduePrime * residuePower(kBase, points) % kResiduePrime;
 }
 
-// The K digits of a carried sum, written backwards from just before `end`.
+// The digits of the numbers below 100, so that a sum is written two digits at a
+// time, with no chain of divisions by ten.
+struct DigitPair {
+    double tens;
+    double ones;
+};
+
+constexpr std::array<DigitPair, 100> kDigitPairs = [] {
+    std::array<DigitPair, 100> pairs{};
+    for (int value = 0; value < 100; ++value) {
+        pairs[static_cast<std::size_t>(value)] = DigitPair{static_cast<double>(value / 10), static_cast<double>(value % 10)};
+    }
+    return pairs;
+}();
+
+// The K digits of a carried sum (0 <= sum < B), written backwards from just before `end`.
 template <int K>
-void sumDigits(double sum, double* end)
+void sumDigits(int sum, double* end)
 {
-    int value = static_cast<int>(sum);
-    for (int t = 1; t <= K; ++t) {
-        end[-t] = value % 10;
-        value /= 10;
+    const int high = sum / 100;
+    const DigitPair& low = kDigitPairs[static_cast<std::size_t>(sum - 100 * high)];
+    end[-2] = low.tens;
+    end[-1] = low.ones;
+    if constexpr (K == 4) {
+        const DigitPair& top = kDigitPairs[static_cast<std::size_t>(high)];
+        end[-4] = top.tens;
+        end[-3] = top.ones;
+    } else {
+        end[-3] = high;
     }
 }
 
@@ -226,7 +243,7 @@ double roundAndCarry(Complex* sums, const Complex* weights, int points)
             throwIfCancelled();
         }
         const Complex unweighted{weights[j].re * scale, -weights[j].im * scale};
-        const Complex value = times(sums[j], unweighted);
+        const Complex value = complexProduct(sums[j], unweighted);
         const Complex rounded{nearestInteger(value.re), nearestInteger(value.im)};
         const double error = std::max(std::fabs(value.re - rounded.re), std::fabs(value.im - rounded.im));
         largest = std::max(largest, error);
@@ -239,6 +256,33 @@ double roundAndCarry(Complex* sums, const Complex* weights, int points)
     return largest;
 }
 
+// The digits of a run of carried sums, sums[i].*part for i from count - 1 down to
+// 0, K of each, sum i's ending at end - i * K; each appended to the residue, two
+// sums a step, so the residue's chain takes half as many steps.
+template <int K>
+void writeRun(const Complex* sums, double Complex::*part, int count, double* end, ResidueFromHigh& residue)
+{
+    constexpr unsigned long long kBase = kBaseOf<K>;
+    int i = count - 1;
+    if (count % 2 == 1) {
+        const int sum = static_cast<int>(sums[i].*part);
+        residue.append(static_cast<unsigned long long>(sum), kBase);
+        sumDigits<K>(sum, end - i * K);
+        --i;
+    }
+    for (int steps = 0; i > 0; i -= 2, ++steps) {
+        if (steps % kCheckPoints == 0) {
+            throwIfCancelled();
+        }
+        const int higher = static_cast<int>(sums[i].*part);
+        const int lower = static_cast<int>(sums[i - 1].*part);
+        residue.append(static_cast<unsigned long long>(higher) * kBase + static_cast<unsigned long long>(lower),
+                       kBase * kBase);
+        sumDigits<K>(higher, end - i * K);
+        sumDigits<K>(lower, end - (i - 1) * K);
+    }
+}
+
 // The digits of the carried sums 0 .. top (sum m in the real part of point m, sum
 // points + m in its imaginary part), K of each but the top one, which gives as many
 // as it has, into `digits` of `length`; from the highest down, with the residue of
@@ -246,28 +290,16 @@ double roundAndCarry(Complex* sums, const Complex* weights, int points)
 template <int K>
 unsigned long long writeDigits(const Complex* sums, int points, int top, double* digits, int length)
 {
-    ResidueFromHigh<kBaseOf<K>> residue;
+    ResidueFromHigh residue;
     int value = static_cast<int>(top < points ? sums[top].re : sums[top - points].im);
-    residue.append(static_cast<unsigned long long>(value));
+    residue.append(static_cast<unsigned long long>(value), kBaseOf<K>);
     for (int place = length - top * K; place > 0; value /= 10) {
         digits[--place] = value % 10;
     }
-    for (int m = top - 1; m >= points; --m) {
-        if (m % kCheckPoints == 0) {
-            throwIfCancelled();
-        }
-        const double sum = sums[m - points].im;
-        residue.append(static_cast<unsigned long long>(sum));
-        sumDigits<K>(sum, digits + length - m * K);
+    if (top > points) {
+        writeRun<K>(sums, &Complex::im, top - points, digits + length - points * K, residue);
     }
-    for (int m = std::min(top, points) - 1; m >= 0; --m) {
-        if (m % kCheckPoints == 0) {
-            throwIfCancelled();
-        }
-        const double sum = sums[m].re;
-        residue.append(static_cast<unsigned long long>(sum));
-        sumDigits<K>(sum, digits + length - m * K);
-    }
+    writeRun<K>(sums, &Complex::re, std::min(top, points), digits + length, residue);
     return residue.value;
 }
 
@@ -330,18 +362,15 @@ bool FftEngine::spectralProduct(const double* x, int nx, const double* y, int ny
         resize(points);
     }
     lastResidues.x = loadWeighted(spectrumA, x, nx, k, points);
-    transform(spectrumA, points, +1);
+    transform(spectrumA, points);
     const Complex* other = spectrumA;
     lastResidues.y = lastResidues.x;
     if (!square) {
         lastResidues.y = loadWeighted(spectrumB, y, ny, k, points);
-        transform(spectrumB, points, +1);
+        transform(spectrumB, points);
         other = spectrumB;
     }
-    for (int j = 0; j < points; ++j) {
-        spectrumA[j] = times(spectrumA[j], other[j]);
-    }
-    transform(spectrumA, points, -1);
+    inverseOfProduct(spectrumA, other, points);
     const Complex* weights = roots + 2 * points;
     largestRoundingError = k == 4 ? roundAndCarry<10000>(spectrumA, weights, points)
                                   : roundAndCarry<1000>(spectrumA, weights, points);

@@ -6,6 +6,11 @@ struct Complex {
     double im;
 };
 
+inline Complex complexProduct(Complex a, Complex b)
+{
+    return Complex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
 // Complex points the engine starts with, and the most one transform uses: a
 // point carries two coefficients, of four decimal digits each up to 2^18 points
 // and three beyond, so the start holds a product of two million digits and the
@@ -109,7 +114,8 @@ public:
     FftEngine& operator=(const FftEngine&) = delete;
 
     void resize(int points);
-    void transform(Complex* data, int n, int direction);
+    void transform(Complex* data, int n);
+    void inverseOfProduct(Complex* data, const Complex* other, int n);
 
     // The digits (0..9, most significant first) of the product of x and y
     // read as integers, from its first nonzero digit on; a zero product is
@@ -123,7 +129,7 @@ public:
 private:
     void fillRoots(int points);  // the table of roots for transforms of up to `points`
     void forwardLevels(Complex* data, int n);
-    void inverseLevels(Complex* data, int n);
+    void inverseLevels(Complex* data, const Complex* other, int n);
     double* product(const double* x, int nx, const double* y, int ny, bool square, int& length);
     unsigned long long loadWeighted(Complex* buffer, const double* x, int nx, int digitsPerCoefficient, int points);
     bool spectralProduct(const double* x, int nx, const double* y, int ny, bool square,

@@ -14,23 +14,22 @@
 
 constexpr unsigned long long kResiduePrime = 2147483647;  // 2^31 - 1
 
-// x modulo kResiduePrime, up to a multiple of it: below 2^31 + 3 for any x
-// below 2^63, since 2^31 is 1 modulo 2^31 - 1. Cheaper than a division.
+// x modulo kResiduePrime, up to a multiple of it: below 2^33 for any x below
+// 2^63, since 2^31 is 1 modulo 2^31 - 1. One step, cheaper than a division, for the
+// chains of residues that pass from one coefficient to the next.
 inline unsigned long long folded(unsigned long long x)
 {
-    const unsigned long long once = (x & kResiduePrime) + (x >> 31);
-    return (once & kResiduePrime) + (once >> 31);
+    return (x & kResiduePrime) + (x >> 31);
 }
 
 // base^exponent modulo kResiduePrime, exponent >= 0.
 unsigned long long residuePower(unsigned long long base, long long exponent);
 
-// The residue of a number in base B read from its most significant digit:
-// each digit appended makes it value * B + digit.
-template <unsigned long long kBase>
-class ResidueFromHigh {
-public:
-    void append(unsigned long long digit) { value = folded(value * kBase + digit); }
+// The residue of a number read from its most significant part: appending a part
+// below `scale` (a power of ten, at most 10^8) makes it value * scale + part, which
+// stays below 2^61 before it is folded.
+struct ResidueFromHigh {
+    void append(unsigned long long part, unsigned long long scale) { value = folded(value * scale + part); }
 
     unsigned long long value = 0;  // up to a multiple of the prime
 };

@@ -293,9 +293,9 @@ TEST(ResidueCheck, ResiduesAreGmpsAndAnyWrongDigitFailsTheCheck)
     const std::string yText = randomDigits(200);
     const std::vector<double> digits = referenceDigits(xText, yText);
     const auto fromHigh = [](const std::vector<double>& number) {
-        ResidueFromHigh<10> residue;
+        ResidueFromHigh residue;
         for (double digit : number) {
-            residue.append(static_cast<unsigned long long>(digit));
+            residue.append(static_cast<unsigned long long>(digit), 10);
         }
         return residue.value;
     };
