@@ -69,6 +69,13 @@ double nearestInteger(double value)
     return (value + kRoundingShift) - kRoundingShift;
 }
 
+// An integer held in a double, 0 <= value < 2^63, as an unsigned integer: through
+// the signed conversion, one instruction, where the unsigned one tests and branches.
+unsigned long long wholeNumber(double value)
+{
+    return static_cast<unsigned long long>(static_cast<long long>(value));
+}
+
 // B = 10^K, the base of the coefficients of K digits.
 template <int K>
 constexpr long long kBaseOf = K == 4 ? 10000 : 1000;
@@ -177,16 +184,16 @@ unsigned long long loadBalanced(Complex* buffer, const Complex* weights, const d
         double high1 = 0.0;
         loadPoint(j, low0, high0);
         loadPoint(j + 1, low1, high1);
-        lowResidue = folded(lowResidue + static_cast<unsigned long long>(low1 * kBase + low0) * power);
-        highResidue = folded(highResidue + static_cast<unsigned long long>(high1 * kBase + high0) * power);
+        lowResidue = folded(lowResidue + wholeNumber(low1 * kBase + low0) * power);
+        highResidue = folded(highResidue + wholeNumber(high1 * kBase + high0) * power);
         power = folded(power * (kBase * kBase));
     }
     if (j < points) {  // a transform of one point
         double low0 = 0.0;
         double high0 = 0.0;
         loadPoint(j, low0, high0);
-        lowResidue = folded(lowResidue + static_cast<unsigned long long>(low0) * power);
-        highResidue = folded(highResidue + static_cast<unsigned long long>(high0) * power);
+        lowResidue = folded(lowResidue + wholeNumber(low0) * power);
+        highResidue = folded(highResidue + wholeNumber(high0) * power);
     }
     return lowResidue + highResidue % kResiduePrime * residuePower(kBase, points) % kResiduePrime;
 }
