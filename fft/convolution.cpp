@@ -87,12 +87,13 @@ double coefficient(const double* x, int n, long long m)
 {
     const long long end = n - m * K;
     if (end >= K) {
+        // A tree of exact sums (each an integer below B), so the products do not wait on each other.
         const double* d = x + (end - K);
-        double value = d[0];
-        for (int t = 1; t < K; ++t) {
-            value = value * 10.0 + d[t];
+        if constexpr (K == 4) {
+            return (d[0] * 1000.0 + d[1] * 100.0) + (d[2] * 10.0 + d[3]);
+        } else {
+            return d[0] * 100.0 + (d[1] * 10.0 + d[2]);
         }
-        return value;
     }
     double value = 0.0;
     for (long long i = 0; i < end; ++i) {
