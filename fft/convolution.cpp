@@ -155,48 +155,71 @@ private:
 static_assert(BalancedCoefficients<4>::kBase == 10000.0 && BalancedCoefficients<3>::kBase == 1000.0,
               "the coefficients of four and three digits");
 
-// buffer[j] = (c[j] + i c[j + points]) * weights[j], c the balanced coefficients of x;
-// returns the residue of x, up to a multiple of the prime (residue_check.h). The
-// residue is taken from the coefficients as they pass, two of each half at a time:
-// the low half's c[j] and c[j + 1], and the high half's c[points + j] and
-// c[points + j + 1], each pair an integer below 10^8, times the one power B^j both
-// share (each term below 2^61); the high half's sum is then raised by B^points.
+// The loading of one operand as it goes: its coefficients in balanced form, the
+// low half's from 0 and the high half's from `points`, and their residues.
 template <int K>
-unsigned long long loadBalanced(Complex* buffer, const Complex* weights, const double* x, int nx, int points)
+struct OperandLoad {
+    BalancedCoefficients<K> low;
+    BalancedCoefficients<K> high;
+    unsigned long long lowResidue;
+    unsigned long long highResidue;
+    unsigned long long power;  // B^j of the next point j
+};
+
+// buffer[j] = (c[j] + i c[j + points]) * weights[j] for j in [from, to), from and
+// to even, the residues taken two coefficients of each half at a time: c[j] and
+// c[j + 1], an integer below 10^8, times the power B^j both halves share (each term
+// below 2^61). kHigh false: the high half's coefficients there are all 0 (past the
+// operand's last), and so add nothing.
+template <int K, bool kHigh>
+void loadPairs(OperandLoad<K>& load, Complex* buffer, const Complex* weights, int from, int to)
 {
     constexpr unsigned long long kBase = kBaseOf<K>;
-    BalancedCoefficients<K> low(x, nx, 0);
-    BalancedCoefficients<K> high(x, nx, points);
-    unsigned long long lowResidue = 0;
-    unsigned long long highResidue = 0;
-    unsigned long long power = 1;  // B^j
-    const auto loadPoint = [&](int j, double& lowDigits, double& highDigits) {
-        const Complex pair{low.next(lowDigits), high.next(highDigits)};
-        buffer[j] = complexProduct(pair, weights[j]);
-    };
-    int j = 0;
-    for (; j + 1 < points; j += 2) {
+    for (int j = from; j < to; j += 2) {
         if (j % kCheckPoints == 0) {
             throwIfCancelled();
         }
         double low0 = 0.0;
-        double high0 = 0.0;
         double low1 = 0.0;
-        double high1 = 0.0;
-        loadPoint(j, low0, high0);
-        loadPoint(j + 1, low1, high1);
-        lowResidue = folded(lowResidue + wholeNumber(low1 * kBase + low0) * power);
-        highResidue = folded(highResidue + wholeNumber(high1 * kBase + high0) * power);
-        power = folded(power * (kBase * kBase));
-    }
-    if (j < points) {  // a transform of one point
-        double low0 = 0.0;
         double high0 = 0.0;
-        loadPoint(j, low0, high0);
-        lowResidue = folded(lowResidue + wholeNumber(low0) * power);
-        highResidue = folded(highResidue + wholeNumber(high0) * power);
+        double high1 = 0.0;
+        const double first = load.low.next(low0);
+        const double second = load.low.next(low1);
+        if constexpr (kHigh) {
+            buffer[j] = complexProduct(Complex{first, load.high.next(high0)}, weights[j]);
+            buffer[j + 1] = complexProduct(Complex{second, load.high.next(high1)}, weights[j + 1]);
+            load.highResidue = folded(load.highResidue + wholeNumber(high1 * kBase + high0) * load.power);
+        } else {
+            buffer[j] = Complex{first * weights[j].re, first * weights[j].im};
+            buffer[j + 1] = Complex{second * weights[j + 1].re, second * weights[j + 1].im};
+        }
+        load.lowResidue = folded(load.lowResidue + wholeNumber(low1 * kBase + low0) * load.power);
+        load.power = folded(load.power * (kBase * kBase));
     }
-    return lowResidue + highResidue % kResiduePrime * residuePower(kBase, points) % kResiduePrime;
+}
+
+// buffer[j] = (c[j] + i c[j + points]) * weights[j], c the balanced coefficients of x;
+// returns the residue of x, up to a multiple of the prime (residue_check.h), taken
+// from the coefficients as they pass; the high half's sum is raised by B^points.
+// Where the high half lies past the operand (most of the time, for operands of
+// like lengths), only the low half is read.
+template <int K>
+unsigned long long loadBalanced(Complex* buffer, const Complex* weights, const double* x, int nx, int points)
+{
+    constexpr unsigned long long kBase = kBaseOf<K>;
+    OperandLoad<K> load{BalancedCoefficients<K>(x, nx, 0), BalancedCoefficients<K>(x, nx, points), 0, 0, 1};
+    if (points == 1) {  // a transform of one point: the operand is at most two coefficients
+        double low = 0.0;
+        double high = 0.0;
+        buffer[0] = complexProduct(Complex{load.low.next(low), load.high.next(high)}, weights[0]);
+        return wholeNumber(high) * kBase + wholeNumber(low);
+    }
+    const long long coefficients = (nx + K - 1) / K;
+    // The first even point whose high coefficients are both past the operand's last.
+    const int highEnd = static_cast<int>(std::clamp(coefficients - points + 1, 0LL, static_cast<long long>(points))) / 2 * 2;
+    loadPairs<K, true>(load, buffer, weights, 0, highEnd);
+    loadPairs<K, false>(load, buffer, weights, highEnd, points);
+    return load.lowResidue + load.highResidue % kResiduePrime * residuePower(kBase, points) % kResiduePrime;
 }
 
 // The digits of the numbers below 100, so that a sum is written two digits at a

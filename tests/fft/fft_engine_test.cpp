@@ -316,15 +316,20 @@ TEST(ResidueCheck, ResiduesAreGmpsAndAnyWrongDigitFailsTheCheck)
 
 // The engine's own residues of the operands (taken as they are loaded) and of the
 // digits (as they are written) of each product and square, at four and at three
-// digits a coefficient and on a transform of one point, are GMP's, and so every
-// right product passes the check.
+// digits a coefficient, on transforms of one point (operands of one and of two
+// coefficients) and with operands of unlike lengths, are GMP's, and so every right
+// product passes the check.
 TEST(FftEngine, ResiduesOfEachProductAreThoseOfGmp)
 {
     FftEngine engine(kStartPoints);
-    for (int n : {3, 30, 4001, 70001, 1048577}) {
-        const std::string x = randomDigits(n);
-        const std::string y = randomDigits(n - n / 3);
-        SCOPED_TRACE(n);
+    const struct {
+        int nx;
+        int ny;
+    } lengths[] = {{3, 2}, {7, 1}, {30, 20}, {4001, 2668}, {70001, 46668}, {70001, 9}, {1048577, 699052}};
+    for (const auto& length : lengths) {
+        const std::string x = randomDigits(length.nx);
+        const std::string y = randomDigits(length.ny);
+        SCOPED_TRACE(std::to_string(length.nx) + " x " + std::to_string(length.ny));
         EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y));
         EXPECT_EQ(engine.lastResidues.x % kResiduePrime, gmpResidue(x));
         EXPECT_EQ(engine.lastResidues.y % kResiduePrime, gmpResidue(y));
