@@ -127,6 +127,7 @@ FftEngine::FftEngine(int points)
       roots(new Complex[3 * points]),
       roundingMargin(kRoundingMargin),
       largestRoundingError(0.0),
+      lastResidues{0, 0, 0},
       exactFallbacks(0)
 {
     fillRoots(points);
@@ -204,18 +205,21 @@ void FftEngine::fillRoots(int points)
     roots[1] = Complex{1.0, 0.0};  // level 2: its one root, which the quarter split misses
 }
 
-// direction +1: data[k] becomes sum over j < n of data[j] * e^(2 pi i j k / n),
-// in bit-reversed order of k. direction -1: the inverse, from bit-reversed
-// order back to natural order, times n. The product of two spectra does not
-// care about their order, so no reordering pass is needed. n is a power of
-// two, 1 <= n <= size.
-void FftEngine::transform(Complex* data, int n, int direction)
+// data[k] becomes sum over j < n of data[j] * e^(2 pi i j k / n), in bit-reversed
+// order of k. The product of two spectra does not care about their order, so no
+// reordering pass is needed. n is a power of two, 1 <= n <= size.
+void FftEngine::transform(Complex* data, int n)
 {
-    if (direction > 0) {
-        forwardLevels(data, n);
-    } else {
-        inverseLevels(data, n);
-    }
+    forwardLevels(data, n);
+}
+
+// data becomes the inverse transform of the point-by-point product of data and
+// other (two spectra in bit-reversed order; other may be data itself), in natural
+// order, times n. Each cache-sized block is multiplied as the inverse first reaches
+// it, so the product takes no pass of its own over memory.
+void FftEngine::inverseOfProduct(Complex* data, const Complex* other, int n)
+{
+    inverseLevels(data, other, n);
 }
 
 void FftEngine::forwardLevels(Complex* data, int n)
@@ -242,22 +246,25 @@ void FftEngine::forwardLevels(Complex* data, int n)
     }
 }
 
-void FftEngine::inverseLevels(Complex* data, int n)
+void FftEngine::inverseLevels(Complex* data, const Complex* other, int n)
 {
     throwIfCancelled();
     if (n > 2 * kCachePoints) {
         const int quarter = n / 4;
         for (int part = 0; part < 4; ++part) {
-            inverseLevels(data + part * quarter, quarter);
+            inverseLevels(data + part * quarter, other + part * quarter, quarter);
         }
         mergeTwoLevels(data, quarter, roots + n / 2, roots + n / 4);
         return;
     }
     if (n > kCachePoints) {
-        inverseLevels(data, n / 2);
-        inverseLevels(data + n / 2, n / 2);
+        inverseLevels(data, other, n / 2);
+        inverseLevels(data + n / 2, other + n / 2, n / 2);
         mergeBlock(data, n / 2, roots + n / 2);
         return;
+    }
+    for (int j = 0; j < n; ++j) {
+        data[j] = complexProduct(data[j], other[j]);
     }
     for (int half = 1; half < n; half *= 2) {
         for (int start = 0; start < n; start += 2 * half) {

@@ -6,6 +6,11 @@ struct Complex {
     double im;
 };
 
+inline Complex complexProduct(Complex a, Complex b)
+{
+    return Complex{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
 // Complex points the engine starts with, and the most one transform uses: a
 // point carries two coefficients, of four decimal digits each up to 2^18 points
 // and three beyond, so the start holds a product of two million digits and the
@@ -94,6 +99,13 @@ public:
 
     double roundingMargin;        // kRoundingMargin; tests may lower it to force the exact path
     double largestRoundingError;  // of the last transform-based product
+    // The residues modulo 2^31 - 1 (up to a multiple of it) that the last
+    // transform-based product's check compared: of its operands and of its digits.
+    struct Residues {
+        unsigned long long x;
+        unsigned long long y;
+        unsigned long long product;
+    } lastResidues;
     long long exactFallbacks;     // products remade by the exact path so far
 
     explicit FftEngine(int points);
@@ -102,7 +114,8 @@ public:
     FftEngine& operator=(const FftEngine&) = delete;
 
     void resize(int points);
-    void transform(Complex* data, int n, int direction);
+    void transform(Complex* data, int n);
+    void inverseOfProduct(Complex* data, const Complex* other, int n);
 
     // The digits (0..9, most significant first) of the product of x and y
     // read as integers, from its first nonzero digit on; a zero product is
@@ -116,12 +129,11 @@ public:
 private:
     void fillRoots(int points);  // the table of roots for transforms of up to `points`
     void forwardLevels(Complex* data, int n);
-    void inverseLevels(Complex* data, int n);
+    void inverseLevels(Complex* data, const Complex* other, int n);
     double* product(const double* x, int nx, const double* y, int ny, bool square, int& length);
-    void loadWeighted(Complex* buffer, const double* x, int nx, int digitsPerCoefficient, int points);
+    unsigned long long loadWeighted(Complex* buffer, const double* x, int nx, int digitsPerCoefficient, int points);
     bool spectralProduct(const double* x, int nx, const double* y, int ny, bool square,
                          int digitsPerCoefficient, int points);
-    bool roundSums(int points);
     double* coefficientDigits(int points, int digitsPerCoefficient, long long count, int& length);
     double* convolveInPieces(const double* x, int nx, const double* y, int ny, int& length);
 };

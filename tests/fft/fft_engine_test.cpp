@@ -25,16 +25,29 @@ std::vector<double> digitsOf(const std::string& text)
     return digits;
 }
 
-// The product of two digit strings read as integers, from GMP: its digits
-// without leading zeros, one 0 for zero.
-std::vector<double> referenceDigits(const std::string& x, const std::string& y)
+// The product of two digit strings read as integers, from GMP: its text without
+// leading zeros, "0" for zero.
+std::string referenceText(const std::string& x, const std::string& y)
 {
     Integer a;
     Integer b;
     mpz_set_str(a.value, x.c_str(), 10);
     mpz_set_str(b.value, y.c_str(), 10);
     mpz_mul(a.value, a.value, b.value);
-    return digitsOf(integerText(a.value));
+    return integerText(a.value);
+}
+
+std::vector<double> referenceDigits(const std::string& x, const std::string& y)
+{
+    return digitsOf(referenceText(x, y));
+}
+
+// A digit string read as an integer, modulo 2^31 - 1, by GMP.
+unsigned long long gmpResidue(const std::string& text)
+{
+    Integer value;
+    mpz_set_str(value.value, text.c_str(), 10);
+    return mpz_fdiv_ui(value.value, kResiduePrime);
 }
 
 std::vector<double> engineDigits(FftEngine& engine, const std::string& x, const std::string& y)
@@ -272,26 +285,60 @@ TEST_F(EngineMargin, TightMarginSplitsLongProductsIntoExactPieces)
     EXPECT_GT(engine.exactFallbacks, before);
 }
 
-TEST(ResidueCheck, AcceptsTrueDigitsAndCatchesAnyWrongOne)
+// The residue of a product's digits as the check takes it, from the highest digit
+// down, against GMP's; any one wrong digit of the product fails the check.
+TEST(ResidueCheck, ResiduesAreGmpsAndAnyWrongDigitFailsTheCheck)
 {
-    const std::string xText = randomDigits(300);
+    const std::string xText = randomDigits(301);
     const std::string yText = randomDigits(200);
-    const std::vector<double> x = digitsOf(xText);
-    const std::vector<double> y = digitsOf(yText);
     const std::vector<double> digits = referenceDigits(xText, yText);
-    const int count = static_cast<int>(digits.size());
-    EXPECT_TRUE(residueMatches(x.data(), 300, y.data(), 200, digits.data(), count));
-    for (int position : {0, 1, 7, 8, 250, count - 1}) {
-        for (double change : {1.0, -1.0, 9.0}) {
+    const auto fromHigh = [](const std::vector<double>& number) {
+        ResidueFromHigh residue;
+        for (double digit : number) {
+            residue.append(static_cast<unsigned long long>(digit), 10);
+        }
+        return residue.value;
+    };
+    EXPECT_EQ(fromHigh(digits) % kResiduePrime, gmpResidue(referenceText(xText, yText)));
+    EXPECT_EQ(fromHigh(digitsOf(xText)) % kResiduePrime, gmpResidue(xText));
+    const unsigned long long x = gmpResidue(xText);
+    const unsigned long long y = gmpResidue(yText);
+    EXPECT_TRUE(residuesAgree(x, y, fromHigh(digits)));
+    EXPECT_TRUE(residuesAgree(x + kResiduePrime, y, fromHigh(digits) + 2 * kResiduePrime));
+    for (int position : {0, 1, 7, 8, 250, static_cast<int>(digits.size()) - 1}) {
+        for (double change : {1.0, 9.0}) {
             std::vector<double> wrong = digits;
-            wrong[position] += change;
-            EXPECT_FALSE(residueMatches(x.data(), 300, y.data(), 200, wrong.data(), count))
-                << position << " " << change;
+            wrong[static_cast<std::size_t>(position)] = std::fmod(wrong[static_cast<std::size_t>(position)] + change, 10.0);
+            EXPECT_FALSE(residuesAgree(x, y, fromHigh(wrong))) << position << " " << change;
         }
     }
-    std::vector<double> swapped = digits;
-    std::swap(swapped[10], swapped[11]);
-    EXPECT_EQ(residueMatches(x.data(), 300, y.data(), 200, swapped.data(), count), digits[10] == digits[11]);
+}
+
+// The engine's own residues of the operands (taken as they are loaded) and of the
+// digits (as they are written) of each product and square, at four and at three
+// digits a coefficient, on transforms of one point (operands of one and of two
+// coefficients) and with operands of unlike lengths, are GMP's, and so every right
+// product passes the check.
+TEST(FftEngine, ResiduesOfEachProductAreThoseOfGmp)
+{
+    FftEngine engine(kStartPoints);
+    const struct {
+        int nx;
+        int ny;
+    } lengths[] = {{3, 2}, {7, 1}, {30, 20}, {4001, 2668}, {70001, 46668}, {70001, 9}, {1048577, 699052}};
+    for (const auto& length : lengths) {
+        const std::string x = randomDigits(length.nx);
+        const std::string y = randomDigits(length.ny);
+        SCOPED_TRACE(std::to_string(length.nx) + " x " + std::to_string(length.ny));
+        EXPECT_EQ(engineDigits(engine, x, y), referenceDigits(x, y));
+        EXPECT_EQ(engine.lastResidues.x % kResiduePrime, gmpResidue(x));
+        EXPECT_EQ(engine.lastResidues.y % kResiduePrime, gmpResidue(y));
+        EXPECT_EQ(engine.lastResidues.product % kResiduePrime, gmpResidue(referenceText(x, y)));
+        EXPECT_EQ(engineSquareDigits(engine, x), referenceDigits(x, x));
+        EXPECT_EQ(engine.lastResidues.y % kResiduePrime, gmpResidue(x));
+        EXPECT_EQ(engine.lastResidues.product % kResiduePrime, gmpResidue(referenceText(x, x)));
+    }
+    EXPECT_EQ(engine.exactFallbacks, 0);
 }
 
 // The largest sums: every balanced coefficient B/2 - 1 (the digits 4999... for four
