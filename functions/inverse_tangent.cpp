@@ -2,21 +2,23 @@
 
 #include <utility>
 
-#include "functions/arctangent_series.h"
+#include "functions/angle_burst.h"
 #include "functions/fixed_places.h"
 #include "number/exact_sum.h"
 #include "number/integer_steps.h"
 
 namespace {
 
-// atan t for 0 < |t| < 1 at relative digits: the bit-burst to places = digits - lead + 4
+// atan t for 0 < |t| < 1 at relative digits: the angle of 1 + i |t| to places = digits - lead + 4
 // (atan t >= 0.78 |t| >= 0.78 x 10^lead).
 Enclosure smallArctangent(const BigNumber& t, long long digits)
 {
     const long long lead = leadingPower(t);
     if (-2 * lead > digits + 5)  // |atan t - t| <= |t|^3/3 < 10^(lead - digits - 3)
         return Enclosure{t, lead - digits - 3};
-    return arctangentBurst(t, digits - lead + 4);
+    Enclosure angle = angleBurst(Geometry::Circular, BigNumber(1), magnitudeOf(t), digits - lead + 4);
+    angle.approximation.negative = t.negative;
+    return angle;
 }
 
 bool isOne(const BigNumber& x)

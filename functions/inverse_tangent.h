@@ -4,8 +4,8 @@
 #include "number/correctly_rounded.h"
 
 // atan t in radians, for t nonzero, within a relative 10^-digits or so: its error as
-// a power of ten. Below 1 in magnitude by the bit-burst (functions/arctangent_series.h);
-// beyond 1 atan t = +-pi/2 - atan(1/t).
+// a power of ten. Below 1 in magnitude the angle of 1 + i |t| by the bit-burst
+// (functions/angle_burst.h); beyond 1 atan t = +-pi/2 - atan(1/t).
 Enclosure arctangentEnclosure(const BigNumber& t, long long digits);
 
 // The inverse functions, correctly rounded to max(precision, 1) significant digits,
