@@ -23,6 +23,11 @@ constexpr long long kFirstStagePlaces = 2;  // places
 constexpr long long kRatioDigits = 3;  // significant digits
 const char* const kHalvingBound = "0.0099";
 
+// An angle of p whose denominator Q has at most places / 8 digits joins the others of
+// such Q as one fraction, and one quotient at the end serves them all: each quotient
+// at full length costs about as much as the whole series of a late stage.
+constexpr long long kShortDenominator = 8;  // places per digit of Q
+
 // Places worked to beyond those asked: 2 (h + J + 1) 2^h below (error units) is below
 // 10^4 for the at most 7 halvings and 25 stages of 10^8 places.
 constexpr long long kGuardPlaces = 4;  // places
@@ -79,45 +84,67 @@ Point turned(Geometry geometry, const Point& z, const BigNumber& p, long long pl
 // Over the terms k in [first, end) of S = sum_k s^k / (2k + 1), s = -p^2 circular
 // (atan p = p S) and p^2 hyperbolic (atanh p = p S):
 //     Q = (2 first + 1) (2 first + 3) ... (2 end - 1),
-//     T = Q x sum_{first <= k < end} s^(k - first) / (2k + 1),
-// both exact. Two neighbouring ranges join as Q = Q1 Q2 and
-// T = T1 Q2 + s^(length of the first) Q1 T2; the powers of s depend only on the
-// lengths, which a halving tree repeats.
+//     T = Q x sum_{first <= k < end} s^(k - first) / (2k + 1).
+// Two neighbouring ranges join as Q = Q1 Q2 and T = T1 Q2 + s^(length of the first) Q1 T2;
+// the powers of s depend only on the lengths, which a halving tree repeats. Only T/Q
+// counts, so Q and T longer than `kept` digits are cut to it (within a relative
+// 10^(1 - kept) each). With T1, Q1, T2, Q2 within a relative e each, both products of T
+// are within 2e + e^2, and their sum too but for the cancellation of the second
+// against the first, which |s| < 10^-4 and T2/Q2 < 1.0002 T1/Q1 keep below 10^-4 of
+// it: a node is within 2.001 e + e^2 + 10^(1 - kept), and the root of a tree of depth
+// d within 1.1 x 2.001^d x 10^(1 - kept).
 struct SeriesSums {
     BigNumber q;
     BigNumber t;
 };
 
-SeriesSums rangeSums(long long first, long long end, PowerCache& powers)
+// x cut to `kept` significant digits where it is longer.
+BigNumber keptDigits(BigNumber&& x, long long kept)
+{
+    return x.length > kept ? cutToDigits(std::move(x), static_cast<int>(kept)) : std::move(x);
+}
+
+SeriesSums rangeSums(long long first, long long end, PowerCache& powers, long long kept)
 {
     if (end - first == 1) {
         throwIfCancelled();
         return SeriesSums{BigNumber(static_cast<int>(2 * first + 1)), BigNumber(1)};
     }
     const long long middle = first + (end - first) / 2;
-    const SeriesSums left = rangeSums(first, middle, powers);
-    const SeriesSums right = rangeSums(middle, end, powers);
+    const SeriesSums left = rangeSums(first, middle, powers, kept);
+    const SeriesSums right = rangeSums(middle, end, powers, kept);
     const BigNumber leftTerms = left.t.times(right.q);
     const BigNumber rightTerms = powers.of(static_cast<int>(middle - first)).times(left.q.times(right.t));
-    return SeriesSums{left.q.times(right.q), exactSum(leftTerms, rightTerms)};
+    return SeriesSums{keptDigits(left.q.times(right.q), kept), keptDigits(exactSum(leftTerms, rightTerms), kept)};
 }
 
-// The angle p S of a p with |p| < 10^bound, bound <= -1, within 0.21 x 10^-places. The
-// terms from n on add up to less than |p|^(2n+1) / ((2n + 1)(1 - p^2)) < 10^(bound (2n + 1))
-// (n >= 1), so n with bound (2n + 1) <= -(places + 1) leaves 0.1 x 10^-places. T/Q, the
-// sum of the first n, lies in (0.99, 1.01), so p T/Q is below 1.01 x 10^bound, and the
-// quotient to places + bound + 1 digits adds 0.101 x 10^-places.
-BigNumber pieceAngle(Geometry geometry, const BigNumber& p, long long places)
+// The angle p S of a p with |p| < 10^bound, bound <= -2 (|p| < 0.01), as the fraction
+// (p T)/Q, within 0.101 x 10^-places. The terms from n on add up to less than
+// |p|^(2n+1) / ((2n + 1)(1 - p^2)) < 10^(bound (2n + 1)) (n >= 1), so n with
+// bound (2n + 1) <= -(places + 1) leaves 0.1 x 10^-places. The sum of the first n, T/Q,
+// lies in (0.99, 1.01), so p T/Q is below 1.01 x 10^bound <= 0.0101: the cuts of the
+// tree (depth d <= 3 d/10 + d/30, kept = places + 3 + ceil(d/3) digits: within
+// 1.1 x 10^-(places + 2) (2.001 / 10^(1/3))^d, below 0.011 x 10^-places, for T and for
+// Q) add 0.001 x 10^-places.
+SeriesSums pieceAngle(Geometry geometry, const BigNumber& p, long long places)
 {
     const long long bound = powerAbove(p);
     const long long reach = (places + 1 + (-bound) - 1) / (-bound);  // ceil((places + 1) / -bound)
     const long long terms = reach / 2 + 1;                           // 2 terms + 1 >= reach
+    long long depth = 0;
+    for (long long span = 1; span < terms; span *= 2)
+        ++depth;
     BigNumber square = p.square();
     square.negative = geometry == Geometry::Circular ? 1 : 0;
     PowerCache powers(square);
-    const SeriesSums sums = rangeSums(0, terms, powers);
-    const long long digits = places + bound + 1;
-    return signedQuotient(p.times(sums.t), sums.q, digits > 1 ? digits : 1);
+    SeriesSums sums = rangeSums(0, terms, powers, places + 3 + (depth + 2) / 3);
+    return SeriesSums{std::move(sums.q), p.times(sums.t)};
+}
+
+// a.t/a.q + b.t/b.q as one fraction, exact.
+SeriesSums fractionSum(const SeriesSums& a, const SeriesSums& b)
+{
+    return SeriesSums{a.q.times(b.q), exactSum(a.t.times(b.q), b.t.times(a.q))};
 }
 
 // Stages of the bit-burst: the ratio is read to kFirstStagePlaces, twice as many, ...
@@ -134,11 +161,13 @@ long long stageCount(long long places)
 
 // With h halvings, the angle is 2^h (the sum of the stages' angles of p + the angle of
 // z_last) up to the errors each step leaves, in units of 10^-places: below 1.74 a
-// halving, 1.7 + 0.21 a stage (the turn's cuts and the series), and 0.02 for the last
-// ratio r', a quotient within a relative 10^-(places + power of y + 2) of r = y/x
-// (x >= 0.59). With J stages that is below 2 (h + J + 1) units, times 2^h. And the
-// angle of r is r within |r|^3 / (3 (1 - r^2)) < 10^(3 powerAbove(r')) (|r| < 1.01
-// |r'| < 0.01), times 2^h.
+// halving, 1.7 + 0.101 a stage (the turn's cuts and the series), 0.101 for each angle
+// of p divided on its own (a quotient within a relative 10^-(places + bound + 1) of a
+// value below 1.01 x 10^bound), and 0.102 for the one quotient of the rest, whose value
+// is below 0.0102 (the angles of p, falling at least tenfold, and r = y/x),
+// to places - 1 digits. With J stages that is below 2 (h + J + 1) units, times 2^h.
+// And the angle of r is r within |r|^3 / (3 (1 - r^2)) < 1.7 x 10^(3 powerAbove(y))
+// (|r| < |y| / 0.59), times 2^h.
 Enclosure angleBurst(Geometry geometry, const BigNumber& x, const BigNumber& y, long long placesAsked)
 {
     const long long places = placesAsked + kGuardPlaces;
@@ -151,6 +180,7 @@ Enclosure angleBurst(Geometry geometry, const BigNumber& x, const BigNumber& y, 
     }
     const long long count = stageCount(places);
     BigNumber angle;
+    SeriesSums rest{BigNumber(1), BigNumber()};  // the angles of p with short denominators
     long long stages = 0;
     long long end = kFirstStagePlaces;
     for (long long stage = 0; stage < count; ++stage, end *= 2) {
@@ -162,16 +192,22 @@ Enclosure angleBurst(Geometry geometry, const BigNumber& x, const BigNumber& y, 
         const BigNumber p = cutToPlaces(signedQuotient(z.y, z.x, ratioDigits), end);
         if (isZeroValue(p))
             continue;
-        angle = exactSum(angle, pieceAngle(geometry, p, places));
+        SeriesSums piece = pieceAngle(geometry, p, places);
+        if (piece.q.length * kShortDenominator <= places) {
+            rest = fractionSum(rest, piece);
+        } else {
+            const long long digits = places + powerAbove(p) + 1;
+            angle = exactSum(angle, signedQuotient(piece.t, piece.q, digits > 1 ? digits : 1));
+        }
         z = turned(geometry, z, p, places);
         ++stages;
     }
-    const long long lastDigits = places + powerAbove(z.y) + 2;
-    const BigNumber last = signedQuotient(z.y, z.x, lastDigits > 1 ? lastDigits : 1);
+    rest = fractionSum(rest, SeriesSums{z.x, z.y});
+    angle = exactSum(angle, signedQuotient(rest.t, rest.q, places - 1));
     const long long scale = 1LL << halvings;
-    BigNumber whole = exactSum(angle, last).times(BigNumber(static_cast<int>(scale)));
+    BigNumber whole = angle.times(BigNumber(static_cast<int>(scale)));
     const long long steps = powerAboveCount(2 * (halvings + stages + 1) * scale) - places;
     const long long scalePower = powerAboveCount(scale);
     return Enclosure{std::move(whole),
-                     isZeroValue(last) ? steps : sumOfErrors(steps, 3 * powerAbove(last) + scalePower)};
+                     isZeroValue(z.y) ? steps : sumOfErrors(steps, 3 * powerAbove(z.y) + 1 + scalePower)};
 }
