@@ -6,7 +6,6 @@
 #include "fft/cancellation.h"
 #include "functions/power_cache.h"
 #include "number/exact_sum.h"
-#include "number/newton_relative_digits.h"
 
 namespace {
 
@@ -45,27 +44,21 @@ int termCount(double log10OfX, int digits)
 
 }  // namespace
 
-// With n terms, e^x - 1 = T / Q (terms 1 .. n - 1) + tail. The quotient is
-// within a relative 10^-(digits + 2) of T / Q, |T / Q| <= e^1.2 - 1 < 2.4, so
-// it is off by less than 2.4 x 10^-(digits + 2); with the tail that is below
-// 2.5 x 10^-(digits + 2), a relative 8.4 x 10^-(digits + 2) of e^x >= 0.3.
-// 1 + quotient is exact; the whole stays within 10^-(digits + 1).
-BigNumber expSeries(const BigNumber& x, int digits)
+// With n terms, e^x - 1 = T / Q (terms 1 .. n - 1) + tail, the tail below
+// 10^-(digits + 3), a relative 3.4 x 10^-(digits + 3) of e^x >= 0.3: (Q + T) / Q is
+// within a relative 10^-(digits + 2) of e^x.
+ExpFraction expSeries(const BigNumber& x, int digits)
 {
     if (leadingZeroDigits(x) == x.length)
-        return BigNumber(1);
+        return ExpFraction{BigNumber(1), BigNumber(1)};
     const double log10OfX = std::log10(std::fabs(static_cast<double>(x.digits[leadingZeroDigits(x)]) + 1.0)) +
                             static_cast<double>(leadingPower(x));
     const int n = termCount(log10OfX, digits);
     BigNumber trimmed(x);
     trimmed.trim();
     if (n == 1)
-        return BigNumber(1);
+        return ExpFraction{BigNumber(1), BigNumber(1)};
     PowerCache powers(trimmed);
     SeriesSums sums = rangeSums(1, n, trimmed, powers);
-    const bool negative = sums.t.negative != 0;
-    sums.t.negative = 0;
-    BigNumber quotient = quotientTo(sums.t, sums.q, digits + 2);
-    quotient.negative = negative;
-    return exactSum(BigNumber(1), quotient);
+    return ExpFraction{exactSum(sums.q, sums.t), std::move(sums.q)};
 }
