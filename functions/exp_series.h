@@ -10,5 +10,10 @@
 // level, so each is made once. x's digits, its exponent included, ride in the
 // decimal numbers: a short x keeps every product short.
 //
-// The result is within a relative 10^-(digits + 1) of e^x.
-BigNumber expSeries(const BigNumber& x, int digits);
+// The result is the fraction (Q + T) / Q of the first terms, exact, within a relative
+// 10^-(digits + 2) of e^x: the pieces' fractions multiply and divide once at the end.
+struct ExpFraction {
+    BigNumber numerator;
+    BigNumber denominator;
+};
+ExpFraction expSeries(const BigNumber& x, int digits);

@@ -5,6 +5,7 @@
 
 #include "functions/enclosure_steps.h"
 #include "functions/exp_series.h"
+#include "functions/fixed_places.h"
 #include "functions/log_constants.h"
 #include "number/exact_sum.h"
 #include "number/work_context.h"
@@ -31,9 +32,11 @@ int decimalDigitsOf(long long value)
 // - x and r are each cut after the power 10^-(D + 5): 2 x 10^-(D + 5) more;
 //   so r is within 0.024 x 10^-D of x - m ln 10, and e^r within a relative
 //   0.0241 x 10^-D;
-// - each of the at most 26 pieces' series within a relative 10^-(D + 3), and each
-//   product cut to D + 3 digits, a relative 10^-(D + 2): 26 x 1.1 x 10^-(D + 2).
-// Together below 0.31 x 10^-D = 0.031 x 10^-digits.
+// - each of the at most 26 pieces' fractions within a relative 10^-(D + 4), and the
+//   products of their numerators and of their denominators each cut to D + 4 digits,
+//   a relative 10^-(D + 3) each: 26 x (10^-(D + 4) + 2 x 10^-(D + 3)) < 0.055 x 10^-D
+//   (with their products, 0.056); the one quotient within a relative 10^-(D + 4).
+// Together below 0.081 x 10^-D = 0.0081 x 10^-digits.
 BigNumber expTo(const BigNumber& x, int digits)
 {
     if (leadingZeroDigits(x) == x.length)
@@ -53,15 +56,20 @@ BigNumber expTo(const BigNumber& x, int digits)
     int pieces = 0;
     for (long long end = pieceEnd; end < -cutPower; end *= 2)
         ++pieces;
-    BigNumber product(1);
+    BigNumber numerator(1);
+    BigNumber denominator(1);
     for (int piece = 0; leadingZeroDigits(r) < r.length; ++piece) {
         const ProgressPart part(piece, piece + 1, pieces + 1);
         const BigNumber head = cutAtPower(r, -pieceEnd);
         r = exactDifference(r, head);
-        if (leadingZeroDigits(head) < head.length)
-            product = cutToDigits(product.times(expSeries(head, internal + 2)), internal + 3);
+        if (leadingZeroDigits(head) < head.length) {
+            const ExpFraction series = expSeries(head, internal + 2);
+            numerator = cutToDigits(numerator.times(series.numerator), internal + 4);
+            denominator = cutToDigits(denominator.times(series.denominator), internal + 4);
+        }
         pieceEnd *= 2;
     }
+    BigNumber product = signedQuotient(numerator, denominator, internal + 4);
     product.exponent += static_cast<int>(m);
     return product;
 }

@@ -1,120 +1,24 @@
 #include "functions/inverse_tangent.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <utility>
-#include <vector>
 
-#include "fft/cancellation.h"
+#include "functions/angle_burst.h"
 #include "functions/fixed_places.h"
-#include "functions/sine_series.h"
 #include "number/exact_sum.h"
 #include "number/integer_steps.h"
-#include "number/work_context.h"
 
 namespace {
 
-// Correct digits of the start from a double's atan; a start from t itself (for t
-// below 10^-300, out of a double's reach) is within t^2/3, far more.
-constexpr long long kDoubleStartDigits = 14;  // digits
-constexpr long long kSmallStartPower = -300;  // below 10^this, t is the start
-constexpr int kDoubleDigits = 17;             // digits a double's text holds
-
-// |t| read into a double, as its first digits and power of ten: t = m x 10^power.
-double leadingDigits(const BigNumber& t, long long& power)
-{
-    const int lead = leadingZeroDigits(t);
-    double m = 0;
-    for (int i = 0; i < kDoubleDigits && lead + i < t.length; ++i)
-        m += t.digits[lead + i] * std::pow(10.0, -i);
-    power = leadingPower(t);
-    return m;
-}
-
-// The decimal of a double, to its 17 significant digits.
-BigNumber numberOfDouble(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.16e", std::fabs(v));
-    BigNumber digits(BigNumber::ofLength(kDoubleDigits, 0));
-    int count = 0;
-    for (const char* c = text; *c != 'e' && count < kDoubleDigits; ++c)
-        if (*c >= '0' && *c <= '9')
-            digits.digits[count++] = *c - '0';
-    digits.exponent = std::atoi(std::strchr(text, 'e') + 1);
-    digits.negative = v < 0 ? 1 : 0;
-    trimInPlace(digits);
-    return digits;
-}
-
-BigNumber startOf(const BigNumber& t, long long& startDigits)
-{
-    long long power = 0;
-    const double m = leadingDigits(t, power);
-    if (power < kSmallStartPower) {
-        startDigits = -2 * power;
-        return t;
-    }
-    startDigits = kDoubleStartDigits;
-    const double y = std::atan(m * std::pow(10.0, static_cast<double>(power)));
-    return numberOfDouble(t.negative ? -y : y);
-}
-
-// One pass at `places`: the correction u from sin and cos of y to those places, and
-// the error of u as a power of ten. With s and c within e = units x 10^-places, the
-// numerator t c - s and the denominator c + t s (|t| <= 1) are each within 2e, the
-// denominator above 0.69 (|y| < 0.8, and t sin y >= 0 or tiny); so the quotient is
-// within 2e/0.69 + |u| 2e/0.69 + |u| 10^-qd < 3e (1 + |u|) + |u| 10^-qd.
-struct Correction {
-    BigNumber u;
-    long long error;
-};
-
-Correction correctionAt(const BigNumber& t, const BigNumber& y, long long places)
-{
-    const SineCosine both = sineCosine(y, places);
-    const BigNumber numerator = exactDifference(t.times(both.cosine), both.sine);
-    const BigNumber denominator = exactSum(both.cosine, t.times(both.sine));
-    const long long quotientDigits = places + powerAbove(numerator) + 2;
-    BigNumber u = signedQuotient(numerator, denominator, quotientDigits > 1 ? quotientDigits : 1);
-    const long long evaluation = powerAboveCount(6 * both.errorUnits) - places + 1;  // 3e (1 + |u|), |u| < 1
-    const long long error = sumOfErrors(evaluation, powerAbove(u) - quotientDigits);
-    return Correction{std::move(u), error};
-}
-
-// atan t for 0 < |t| <= 1, within 10^error, at relative digits: the passes at the
-// relative digits d, d/2 + 2, ... above the start's, each to places = d' - lead + 4.
-// The last: atan t = y + atan u_true with |u' - u_true| below 10^error(u'), and
-// |atan v - v| <= |v|^3/3; y + u' is cut to the places (adding 10^-places).
+// atan t for 0 < |t| < 1 at relative digits: the angle of 1 + i |t| to places = digits - lead + 4
+// (atan t >= 0.78 |t| >= 0.78 x 10^lead).
 Enclosure smallArctangent(const BigNumber& t, long long digits)
 {
     const long long lead = leadingPower(t);
     if (-2 * lead > digits + 5)  // |atan t - t| <= |t|^3/3 < 10^(lead - digits - 3)
         return Enclosure{t, lead - digits - 3};
-    long long startDigits = 0;
-    BigNumber y = startOf(t, startDigits);
-    std::vector<long long> passes;
-    // At least one pass, whose correction bounds the error; each pass from one at
-    // half its digits.
-    long long d = digits;
-    do {
-        passes.push_back(d);
-        d = d / 2 + 2;
-    } while (d > startDigits);
-    const long long count = static_cast<long long>(passes.size());
-    Correction last{BigNumber(), 0};
-    long long places = 0;
-    for (long long i = count - 1; i >= 0; --i) {
-        reportProgress(count - 1 - i, count);
-        places = passes[i] - lead + 4;
-        last = correctionAt(t, y, places);
-        y = cutToPlaces(exactSum(y, last.u), places);
-    }
-    const long long correctionSize = sumOfErrors(powerAbove(last.u), last.error);
-    const long long error = sumOfErrors(sumOfErrors(last.error, 3 * correctionSize), -places);
-    return Enclosure{std::move(y), error};
+    Enclosure angle = angleBurst(Geometry::Circular, BigNumber(1), magnitudeOf(t), digits - lead + 4);
+    angle.approximation.negative = t.negative;
+    return angle;
 }
 
 bool isOne(const BigNumber& x)

@@ -4,11 +4,8 @@
 #include "number/correctly_rounded.h"
 
 // atan t in radians, for t nonzero, within a relative 10^-digits or so: its error as
-// a power of ten. By Newton's iteration on tan y = t from a double's start, each pass
-// y <- y + atan-free correction u = (t cos y - sin y) / (cos y + t sin y) at twice the
-// digits of the one before; since atan t - y = atan u exactly, the last pass's u,
-// evaluated with bounded errors, gives the proven enclosure y + u with |u|^3/3 more.
-// Beyond 1 in magnitude atan t = +-pi/2 - atan(1/t).
+// a power of ten. Below 1 in magnitude the angle of 1 + i |t| by the bit-burst
+// (functions/angle_burst.h); beyond 1 atan t = +-pi/2 - atan(1/t).
 Enclosure arctangentEnclosure(const BigNumber& t, long long digits);
 
 // The inverse functions, correctly rounded to max(precision, 1) significant digits,

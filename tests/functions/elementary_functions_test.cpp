@@ -157,6 +157,20 @@ TEST(ElementaryFunctions, HardArgumentsMatchMpfr)
         expectRounded(c.f, c.x, c.precision);
 }
 
+// ln M is twice the hyperbolic angle of (M + 1) + i (M - 1) by the bit-burst: M on either
+// side of where the halvings stop (a ratio (M - 1)/(M + 1) of 0.0099), M next to
+// 10^-0.5 and 10^0.5 (the most halvings, and where a power of ten moves to e ln 10), and
+// precisions on either side of where the stages add one.
+TEST(ElementaryFunctions, LogarithmAcrossHalvingsAndStages)
+{
+    const char* const arguments[] = {"1.02",       "1.0199",    "1.02000001", "0.9804",  "0.98039",
+                                     "3.16227766", "3.1622777", "0.31622777", "0.3162277", "1.5"};
+    const int precisions[] = {1, 8, 20, 40, 41, 90, 91, 185, 186, 700, 2500};
+    for (const char* argument : arguments)
+        for (const int precision : precisions)
+            expectRounded(kLn, number(argument), precision);
+}
+
 TEST(ElementaryFunctions, LongPrecisionsMatchMpfr)
 {
     expectRounded(kLn, randomNumber(100000, 0, false), 100000);

@@ -169,6 +169,19 @@ TEST(Trigonometry, HardArguments)
         expectAgrees(functionNamed(c.function), c.x, c.precision);
 }
 
+// atan below 1 is the angle of 1 + i t by the bit-burst: the ratios on either side of
+// where the halvings stop (0.0099, read to three digits), the most halvings (next to
+// 1), and precisions on either side of where the stages add one (at 3 x 2^k places).
+TEST(Trigonometry, ArctangentAcrossHalvingsAndStages)
+{
+    const char* const ratios[] = {"0.0099",  "0.00989999", "-0.00990001", "0.0985",
+                                  "0.099",   "0.5",        "-0.999999999999", "0.12345678901234567890123"};
+    const int precisions[] = {1, 8, 20, 40, 41, 90, 91, 185, 186, 700, 2500};
+    for (const char* ratio : ratios)
+        for (const int precision : precisions)
+            expectAgrees(functionNamed("atan"), BigNumber(ratio), precision);
+}
+
 // The values that are decimals come out exact, at any precision, and the rest of
 // the values at the special angles are correctly rounded like any other.
 TEST(Trigonometry, ExactValues)
