@@ -70,6 +70,8 @@ public:
     BigNumber times(const BigNumber& other) const;
     BigNumber& multiply(const BigNumber& other);
     BigNumber square() const;
+    // |this| x |factor|: the magnitude, never negative, for the series and constants
+    // that scale a positive value (times(BigNumber(factor)) keeps the signs).
     BigNumber& multiplyByInt(int factor);
 
     // Quotients, to `precision` digits (0 or more), which the command read once from
