@@ -37,9 +37,9 @@ RoundedDecimal roundedOf(mpfr_srcptr value, int digits)
 // lies on the boundary of its own rounding at every precision.
 constexpr long long kMostBits = 1LL << 24;
 
-// Enough bits for N digits, then doubled while undecided.
-template <typename Evaluate>
-RoundedDecimal decided(Evaluate evaluate, long long startBits, int digits)
+}  // namespace
+
+RoundedDecimal decidedRounding(const BoundedValue& evaluate, long long startBits, int digits)
 {
     for (long long bits = startBits;; bits *= 2) {
         if (bits > kMostBits)
@@ -53,13 +53,6 @@ RoundedDecimal decided(Evaluate evaluate, long long startBits, int digits)
             return a;
     }
 }
-
-long long bitsOf(long long digits)
-{
-    return static_cast<long long>(std::ceil(static_cast<double>(digits) * 3.3219280948873623)) + 64;
-}
-
-}  // namespace
 
 std::string describe(const RoundedDecimal& value)
 {
@@ -86,7 +79,7 @@ void boundOf(MpfrFunction f, const BigNumber& x, bool degrees, mpfr_ptr out, mpf
 {
     Rational exact;
     toRational(x, exact.value);
-    const long long argumentBits = 2 * bits + bitsOf(x.length + std::abs(static_cast<long long>(x.exponent)));
+    const long long argumentBits = 2 * bits + bitsFor(x.length + std::abs(static_cast<long long>(x.exponent)));
     Real lowEnd(argumentBits);
     Real highEnd(argumentBits);
     mpfr_set_q(lowEnd.get(), exact.value, MPFR_RNDD);
@@ -113,15 +106,15 @@ void boundOf(MpfrFunction f, const BigNumber& x, bool degrees, mpfr_ptr out, mpf
 
 RoundedDecimal referenceOf(MpfrFunction f, const BigNumber& x, int digits, bool degrees)
 {
-    return decided([&](mpfr_ptr out, mpfr_rnd_t rounding, long long bits) { boundOf(f, x, degrees, out, rounding, bits); },
-                   bitsOf(digits), digits);
+    return decidedRounding([&](mpfr_ptr out, mpfr_rnd_t rounding, long long bits) { boundOf(f, x, degrees, out, rounding, bits); },
+                   bitsFor(digits), digits);
 }
 
 // The radians bounded the same way, then times 180/pi rounded outward: the factor's
 // low end for a low positive value or a high negative one, its high end otherwise.
 RoundedDecimal referenceInDegrees(MpfrFunction f, const BigNumber& x, int digits)
 {
-    return decided(
+    return decidedRounding(
         [&](mpfr_ptr out, mpfr_rnd_t rounding, long long bits) {
             Real radians(bits + 64);
             boundOf(f, x, false, radians.get(), rounding, bits + 64);
@@ -131,12 +124,13 @@ RoundedDecimal referenceInDegrees(MpfrFunction f, const BigNumber& x, int digits
             mpfr_ui_div(factor.get(), 180, factor.get(), factorLow ? MPFR_RNDD : MPFR_RNDU);
             mpfr_mul(out, radians.get(), factor.get(), rounding);
         },
-        bitsOf(digits), digits);
+        bitsFor(digits), digits);
 }
 
 RoundedDecimal referenceConstant(MpfrConstant f, int digits)
 {
-    return decided([&](mpfr_ptr out, mpfr_rnd_t rounding, long long) { f(out, rounding); }, bitsOf(digits), digits);
+    return decidedRounding([&](mpfr_ptr out, mpfr_rnd_t rounding, long long) { f(out, rounding); }, bitsFor(digits),
+                           digits);
 }
 
 int goldenRatioReference(mpfr_ptr out, mpfr_rnd_t rounding)

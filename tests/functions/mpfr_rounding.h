@@ -7,6 +7,7 @@
 
 #include <mpfr.h>
 
+#include <functional>
 #include <string>
 
 #include "number/big_number.h"
@@ -24,6 +25,13 @@ struct RoundedDecimal {
 };
 
 std::string describe(const RoundedDecimal& value);
+
+// The N-digit rounding of a value that `evaluate(out, rounding, bits)` bounds from
+// below (MPFR_RNDD) and above (MPFR_RNDU) at `bits` bits: the bits double from
+// `startBits` until both bounds round alike. Throws where they never do (an exact
+// value on the boundary of its own rounding).
+using BoundedValue = std::function<void(mpfr_ptr out, mpfr_rnd_t rounding, long long bits)>;
+RoundedDecimal decidedRounding(const BoundedValue& evaluate, long long startBits, int digits);
 
 // A trimmed BigNumber as a RoundedDecimal.
 RoundedDecimal decimalOf(const BigNumber& number);
