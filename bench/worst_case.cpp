@@ -257,14 +257,14 @@ std::vector<Case> cases()
         {"reciprocal",
          [](ArgumentList& list) {
              list.calculator.push(randomNumber(kMillion, 0));
-             return format("1/x, x of %lld digits, precision 10^6 (1/n)", kMillion);
+             return format("1/x, x of %lld digits, precision 10^7 (1/n)", kMillion);
          },
          command(&ArgumentList::applyReciprocal)},
         {"quotient",
          [](ArgumentList& list) {
              list.calculator.push(randomNumber(kMillion, 0));
              list.calculator.push(randomNumber(kMillion, 0));
-             return format("x/y, both of %lld digits, precision 10^6 (/)", kMillion);
+             return format("x/y, both of %lld digits, precision 10^7 (/)", kMillion);
          },
          command(&ArgumentList::applyDivide)},
         {"reciprocal-longest",
@@ -272,7 +272,7 @@ std::vector<Case> cases()
              const long long n =
                  largestIntegerLength([](const BigNumber& x) { return sizeOfReciprocal(x, effectivePrecision()); });
              list.calculator.push(randomInteger(n));
-             return format("1/x, x a %lld-digit integer, the longest accepted, precision 10^6 (1/n)", n);
+             return format("1/x, x a %lld-digit integer, the longest accepted, precision 10^7 (1/n)", n);
          },
          command(&ArgumentList::applyReciprocal)},
         {"reciprocal-exponent",
@@ -280,7 +280,7 @@ std::vector<Case> cases()
              const long long e =
                  largestExponent([](const BigNumber& x) { return sizeOfReciprocal(x, effectivePrecision()); });
              list.calculator.push(randomNumber(kMantissaDigits, e));
-             return format("1/x, x of %lld digits at the exponent %lld, the largest accepted, precision 10^6 (1/n)",
+             return format("1/x, x of %lld digits at the exponent %lld, the largest accepted, precision 10^7 (1/n)",
                            kMantissaDigits, e);
          },
          command(&ArgumentList::applyReciprocal)},
@@ -290,7 +290,7 @@ std::vector<Case> cases()
                  [](const BigNumber& x) { return sizeOfQuotient(x, BigNumber(7), effectivePrecision()); });
              list.calculator.push(randomInteger(n));
              list.calculator.push(BigNumber(7));
-             return format("x/7, x a %lld-digit integer, the longest accepted, precision 10^6 (/)", n);
+             return format("x/7, x a %lld-digit integer, the longest accepted, precision 10^7 (/)", n);
          },
          command(&ArgumentList::applyDivide)},
         {"quotient-longest-both",
@@ -302,14 +302,14 @@ std::vector<Case> cases()
                  [&shape](const BigNumber& x) { return sizeOfQuotient(x, shape, effectivePrecision()); });
              list.calculator.push(randomInteger(dividend));
              list.calculator.push(randomInteger(divisor));
-             return format("x/y, x a %lld-digit and y a %lld-digit integer, the longest accepted, precision 10^6 (/)",
+             return format("x/y, x a %lld-digit and y a %lld-digit integer, the longest accepted, precision 10^7 (/)",
                            dividend, divisor);
          },
          command(&ArgumentList::applyDivide)},
         {"sqrt",
          [](ArgumentList& list) {
              list.calculator.push(BigNumber(2));
-             return std::string("square root of 2, precision 10^6 (x^(1/2))");
+             return std::string("square root of 2, precision 10^7 (x^(1/2))");
          },
          command(&ArgumentList::applySquareRoot)},
         {"sqrt-longest",
@@ -317,7 +317,7 @@ std::vector<Case> cases()
              const long long n =
                  largestIntegerLength([](const BigNumber& x) { return sizeOfRoot(x, 2, effectivePrecision()); });
              list.calculator.push(randomInteger(n));
-             return format("square root of a %lld-digit integer, the longest accepted, precision 10^6 (x^(1/2))", n);
+             return format("square root of a %lld-digit integer, the longest accepted, precision 10^7 (x^(1/2))", n);
          },
          command(&ArgumentList::applySquareRoot)},
         {"sqrt-exponent",
@@ -326,7 +326,7 @@ std::vector<Case> cases()
                  largestExponent([](const BigNumber& x) { return sizeOfRoot(x, 2, effectivePrecision()); });
              list.calculator.push(randomNumber(kMantissaDigits, e));
              return format("square root of x, x of %lld digits at the exponent %lld, the largest accepted, "
-                           "precision 10^6 (x^(1/2))",
+                           "precision 10^7 (x^(1/2))",
                            kMantissaDigits, e);
          },
          command(&ArgumentList::applySquareRoot)},
@@ -334,7 +334,7 @@ std::vector<Case> cases()
          [](ArgumentList& list) {
              list.calculator.push(BigNumber(2));
              list.calculator.push(BigNumber(3));
-             return std::string("cube root of 2, precision 10^6 (x^(1/y))");
+             return std::string("cube root of 2, precision 10^7 (x^(1/y))");
          },
          command(&ArgumentList::applyRoot)},
         {"cube-root-exponent",
@@ -344,7 +344,7 @@ std::vector<Case> cases()
              list.calculator.push(randomNumber(kMantissaDigits, e));
              list.calculator.push(BigNumber(3));
              return format("cube root of x, x of %lld digits at the exponent %lld, the largest accepted, "
-                           "precision 10^6 (x^(1/y))",
+                           "precision 10^7 (x^(1/y))",
                            kMantissaDigits, e);
          },
          command(&ArgumentList::applyRoot)},
@@ -354,7 +354,7 @@ std::vector<Case> cases()
                  largestIntegerLength([](const BigNumber& x) { return sizeOfRoot(x, 3, effectivePrecision()); });
              list.calculator.push(randomInteger(n));
              list.calculator.push(BigNumber(3));
-             return format("cube root of a %lld-digit integer, the longest accepted, precision 10^6 (x^(1/y))", n);
+             return format("cube root of a %lld-digit integer, the longest accepted, precision 10^7 (x^(1/y))", n);
          },
          command(&ArgumentList::applyRoot)},
         {"root-highest-order",
@@ -362,7 +362,7 @@ std::vector<Case> cases()
              const long long k = largestOrder(1);
              list.calculator.push(BigNumber(2));
              list.calculator.push(BigNumber(static_cast<int>(k)));
-             return format("root of order %lld of 2, the highest accepted, precision 10^6 (x^(1/y))", k);
+             return format("root of order %lld of 2, the highest accepted, precision 10^7 (x^(1/y))", k);
          },
          command(&ArgumentList::applyRoot)},
         {"root-lowest-order",
@@ -370,12 +370,12 @@ std::vector<Case> cases()
              const long long k = largestOrder(-1);
              list.calculator.push(BigNumber(2));
              list.calculator.push(BigNumber(static_cast<int>(-k)));
-             return format("root of order -%lld of 2, the lowest accepted, precision 10^6 (x^(1/y))", k);
+             return format("root of order -%lld of 2, the lowest accepted, precision 10^7 (x^(1/y))", k);
          },
          command(&ArgumentList::applyRoot)},
-        {"pi", [](ArgumentList&) { return std::string("pi to 10^6 places (pi)"); }, command(&ArgumentList::pushPi)},
-        {"e", [](ArgumentList&) { return std::string("e to 10^6 places (e)"); }, command(&ArgumentList::pushE)},
-        {"random", [](ArgumentList&) { return std::string("10^6 random digits (Rand)"); },
+        {"pi", [](ArgumentList&) { return std::string("pi to 10^7 places (pi)"); }, command(&ArgumentList::pushPi)},
+        {"e", [](ArgumentList&) { return std::string("e to 10^7 places (e)"); }, command(&ArgumentList::pushE)},
+        {"random", [](ArgumentList&) { return std::string("10^7 random digits (Rand)"); },
          command(&ArgumentList::pushRandom)},
         {"factorial",
          [](ArgumentList& list) {
@@ -405,7 +405,7 @@ std::vector<Case> cases()
              const long long n = largestPower(3, -1);
              list.calculator.push(BigNumber(3));
              list.calculator.push(BigNumber(static_cast<int>(-n)));
-             return format("3^-%lld, the lowest accepted, precision 10^6 (x^y)", n);
+             return format("3^-%lld, the lowest accepted, precision 10^7 (x^y)", n);
          },
          command(&ArgumentList::applyPower)},
         {"power-cube",
@@ -440,7 +440,7 @@ std::vector<Case> cases()
              const int count = 1000;
              const long long digits = 100000;
              fillDataList(list, count, [digits](int) { return longValue(digits); });
-             return format("standard deviation of %lld values of %lld digits, precision 10^6 (stddev)", count, digits);
+             return format("standard deviation of %lld values of %lld digits, precision 10^7 (stddev)", count, digits);
          },
          command(&ArgumentList::pushStandardDeviation)},
         {"stddev-long-values",
