@@ -98,19 +98,33 @@ long long largestOrder(int sign)
         2, 999999999, [&](long long k) { return sizeOfRoot(BigNumber(2), sign * k, effectivePrecision()).fits(); });
 }
 
+// Cube and higher roots, and roots of negative order, are refused at the largest
+// precision. The cube root of 2 runs at the largest precision it is accepted at (set
+// here, and returned for the case's text); the roots of the largest operands and
+// orders at kRootShapePrecision, where those operands and orders reach their own limits.
+long long lowerPrecisionForCubeRoot()
+{
+    const long long precision = largestAccepted(
+        0, kMaxPrecision, [&](long long g) { return sizeOfRoot(BigNumber(2), 3, static_cast<int>(g)).fits(); });
+    g_precision = static_cast<int>(precision);
+    return precision;
+}
+
+constexpr int kRootShapePrecision = 1000000;  // digits
+
 // A case: what it pushes onto the stack or into the Data window's list (returning
 // what it does, sizes included), and the command it times. Every case runs at the
-// largest precision.
+// largest precision, but for the roots that it refuses (above).
 struct Case {
     const char* name;
     std::function<std::string(ArgumentList&)> pushOperands;
     std::function<void(ArgumentList&)> run;
 };
 
-std::string format(const char* pattern, long long a, long long b = 0)
+std::string format(const char* pattern, long long a, long long b = 0, long long c = 0)
 {
     char text[200];
-    std::snprintf(text, sizeof text, pattern, a, b);
+    std::snprintf(text, sizeof text, pattern, a, b, c);
     return text;
 }
 
@@ -332,45 +346,53 @@ std::vector<Case> cases()
          command(&ArgumentList::applySquareRoot)},
         {"cube-root",
          [](ArgumentList& list) {
+             const long long precision = lowerPrecisionForCubeRoot();
              list.calculator.push(BigNumber(2));
              list.calculator.push(BigNumber(3));
-             return std::string("cube root of 2, precision 10^7 (x^(1/y))");
+             return format("cube root of 2, precision %lld, the largest accepted (x^(1/y))", precision);
          },
          command(&ArgumentList::applyRoot)},
         {"cube-root-exponent",
          [](ArgumentList& list) {
+             g_precision = kRootShapePrecision;
              const long long e =
                  largestExponent([](const BigNumber& x) { return sizeOfRoot(x, 3, effectivePrecision()); });
              list.calculator.push(randomNumber(kMantissaDigits, e));
              list.calculator.push(BigNumber(3));
              return format("cube root of x, x of %lld digits at the exponent %lld, the largest accepted, "
-                           "precision 10^7 (x^(1/y))",
-                           kMantissaDigits, e);
+                           "precision %lld (x^(1/y))",
+                           kMantissaDigits, e, kRootShapePrecision);
          },
          command(&ArgumentList::applyRoot)},
         {"cube-root-longest",
          [](ArgumentList& list) {
+             g_precision = kRootShapePrecision;
              const long long n =
                  largestIntegerLength([](const BigNumber& x) { return sizeOfRoot(x, 3, effectivePrecision()); });
              list.calculator.push(randomInteger(n));
              list.calculator.push(BigNumber(3));
-             return format("cube root of a %lld-digit integer, the longest accepted, precision 10^7 (x^(1/y))", n);
+             return format("cube root of a %lld-digit integer, the longest accepted, precision %lld (x^(1/y))", n,
+                           kRootShapePrecision);
          },
          command(&ArgumentList::applyRoot)},
         {"root-highest-order",
          [](ArgumentList& list) {
+             g_precision = kRootShapePrecision;
              const long long k = largestOrder(1);
              list.calculator.push(BigNumber(2));
              list.calculator.push(BigNumber(static_cast<int>(k)));
-             return format("root of order %lld of 2, the highest accepted, precision 10^7 (x^(1/y))", k);
+             return format("root of order %lld of 2, the highest accepted, precision %lld (x^(1/y))", k,
+                           kRootShapePrecision);
          },
          command(&ArgumentList::applyRoot)},
         {"root-lowest-order",
          [](ArgumentList& list) {
+             g_precision = kRootShapePrecision;
              const long long k = largestOrder(-1);
              list.calculator.push(BigNumber(2));
              list.calculator.push(BigNumber(static_cast<int>(-k)));
-             return format("root of order -%lld of 2, the lowest accepted, precision 10^7 (x^(1/y))", k);
+             return format("root of order -%lld of 2, the lowest accepted, precision %lld (x^(1/y))", k,
+                           kRootShapePrecision);
          },
          command(&ArgumentList::applyRoot)},
         {"pi", [](ArgumentList&) { return std::string("pi to 10^7 places (pi)"); }, command(&ArgumentList::pushPi)},
