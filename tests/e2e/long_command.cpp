@@ -445,3 +445,31 @@ void benchmarkCancels(SorvexWindow&, Checks& check)
         std::printf("%zu cancels: median %.3f s, slowest %.3f s from the press to the work's end\n", cancels.size(),
                     cancels[cancels.size() / 2], cancels.back());
 }
+
+// Pi and the square root of 2 at precision 10^7, each run in a Sorvex of its own, as a
+// user's first command: the seconds from the click to the result's row, three runs
+// each, and their median.
+void benchmarkTenMillion(SorvexWindow&, Checks& check)
+{
+    constexpr int kRuns = 3;
+    constexpr DWORD kLongestWait = 600000;  // ms
+    const LongWork works[] = {{"pi", {}, IDC_PI}, {"the square root of 2", {"2"}, IDC_SQUARE_ROOT}};
+    for (const LongWork& work : works) {
+        std::vector<double> runs;
+        for (int run = 0; run < kRuns; ++run) {
+            SorvexWindow sorvex;
+            prepareWork(sorvex, work);
+            sorvex.setText(IDC_PRECISION, "10000000");
+            const auto before = sorvex.rows();
+            const Clock::time_point start = Clock::now();
+            PostMessageA(sorvex.window(), WM_COMMAND, MAKEWPARAM(work.button, BN_CLICKED), 0);
+            const bool finished = SorvexWindow::waitUntil(
+                [&] { return sorvex.rows() != before && !sorvex.ownedWindow("Computing"); }, kLongestWait);
+            check.that(finished, std::string(work.name) + " at precision 10^7 finishes");
+            runs.push_back(secondsSince(start));
+            std::printf("%s at precision 10^7, run %d: %.2f s\n", work.name, run + 1, runs.back());
+        }
+        std::sort(runs.begin(), runs.end());
+        std::printf("%s at precision 10^7: median %.2f s of %d\n", work.name, runs[runs.size() / 2], kRuns);
+    }
+}

@@ -18,6 +18,9 @@ void longCommandCancels(SorvexWindow& sorvex, Checks& check);
 // bar's position against the share of the command's time elapsed: printed, never
 // asserted.
 void benchmarkCancels(SorvexWindow& sorvex, Checks& check);
+// Pi and the square root of 2 at precision 10^7, three runs each, timed from the click
+// to the result: printed, never asserted.
+void benchmarkTenMillion(SorvexWindow& sorvex, Checks& check);
 // Timings of quick commands at the default precision, which show no progress window:
 // printed, never asserted.
 void benchmarkQuickCommands(SorvexWindow& sorvex, Checks& check);

@@ -908,6 +908,7 @@ const Scenario kScenarios[] = {
     {"benchmark-stack", benchmarkStack, false},
     {"benchmark-quick", benchmarkQuickCommands, false},
     {"benchmark-cancel", benchmarkCancels, false},
+    {"benchmark-ten-million", benchmarkTenMillion, false},
     {"pose-main", [](SorvexWindow& s, Checks& c) { pose(s, c, false); }, true},
     {"pose-about", [](SorvexWindow& s, Checks& c) { pose(s, c, true); }, true},
     {"pose-data", poseData, true},
