@@ -21,6 +21,10 @@ const KeyBinding kKeyBindings[] = {
     {kKeyP, kControl, IDK_PI, "Ctrl+P", "pi"},
     {kKeyE, kControl, IDK_E, "Ctrl+E", "e"},
     {kKeyR, kControl, IDK_RANDOM, "Ctrl+R", "Rand"},
+    {kKeyL, kControl, IDM_LN, "Ctrl+L", "ln"},
+    {kKeyL, kControl | kShift, IDM_EXP, "Ctrl+Shift+L", "exp"},
+    {kKeyG, kControl, IDM_LOG10, "Ctrl+G", "log10"},
+    {kKeyG, kControl | kShift, IDM_EXP10, "Ctrl+Shift+G", "10^x"},
     {kKeyF5, kPlain, IDK_SUM, "F5", "Sum"},
     {kKeyF6, kPlain, IDK_AVERAGE, "F6", "Avg"},
     {kKeyF7, kPlain, IDK_STANDARD_DEVIATION, "F7", "stddev"},
@@ -32,7 +36,7 @@ const KeyBinding kKeyBindings[] = {
     {kKeyUp, kControl, IDM_ROLL_UP, "Ctrl+Up", "Roll Up"},
     {kKeyF4, kShift, IDM_OVER, "Shift+F4", "Over"},
     {kKeyInsert, kPlain, IDM_PICK, "Insert", "Pick"},
-    {kKeyL, kControl, IDM_LAST_OPERANDS, "Ctrl+L", "Last Operands"},
+    {kKeyO, kControl | kShift, IDM_LAST_OPERANDS, "Ctrl+Shift+O", "Last Operands"},
     {kKeyF9, kPlain, IDM_NEGATE, "F9", "Negate"},
     {kKeyDelete, kControl | kShift, IDM_CLEAR_STACK, "Ctrl+Shift+Del", "Clear Stack"},
     {kKeyZ, kControl, IDK_UNDO, "Ctrl+Z", "Undo"},
@@ -40,20 +44,17 @@ const KeyBinding kKeyBindings[] = {
     {kKeyC, kControl, IDK_COPY_NUMBER, "Ctrl+C", "Copy Number"},
     {kKeyV, kControl | kShift, IDM_PASTE_NUMBER, "Ctrl+Shift+V", "Paste Number"},
     // The Integer menu: the letter of a name, or the key of the inexact command it
-    // makes whole, with Ctrl; LCM is GCD's key with Shift, its partner, since Ctrl+L
-    // is Last Operands'. Prime Test has none: Ctrl+P is pi's, Ctrl+T would stand for
-    // nothing on the menu.
+    // makes whole, with Ctrl; GCD takes the D of divisor, since Ctrl+G is log10's, and
+    // LCM is GCD's key with Shift, its partner. Prime Test has none: Ctrl+P is pi's,
+    // Ctrl+T would stand for nothing on the menu.
     {kKeyM, kControl, IDM_MOD, "Ctrl+M", "Mod"},
     {kKeyPadDivide, kControl, IDM_INTEGER_QUOTIENT, "Ctrl+Num /", "Integer Quotient"},
-    {kKeyG, kControl, IDM_GCD, "Ctrl+G", "GCD"},
-    {kKeyG, kControl | kShift, IDM_LCM, "Ctrl+Shift+G", "LCM"},
+    {kKeyD, kControl, IDM_GCD, "Ctrl+D", "GCD"},
+    {kKeyD, kControl | kShift, IDM_LCM, "Ctrl+Shift+D", "LCM"},
     {kKeyF3, kControl, IDM_POWER_MOD, "Ctrl+F3", "Power Mod"},
     {kKeyF2, kControl | kShift, IDM_INTEGER_SQUARE_ROOT, "Ctrl+Shift+F2", "Integer Square Root"},
-    // The Functions menu: Ctrl+Shift and a letter of the name, since Ctrl and the
-    // letter alone are the Stack and Integer menus' or kept free for files (Ctrl+S).
-    {kKeyL, kControl | kShift, IDM_LN, "Ctrl+Shift+L", "ln"},
-    {kKeyO, kControl | kShift, IDM_LOG10, "Ctrl+Shift+O", "log10"},
-    {kKeyE, kControl | kShift, IDM_EXP, "Ctrl+Shift+E", "exp"},
+    // The Functions menu's trigonometric functions: Ctrl+Shift and a letter of the name,
+    // since Ctrl+S stays free for files and Ctrl+C is Copy Number.
     {kKeyS, kControl | kShift, IDM_SINE, "Ctrl+Shift+S", "Sine"},
     {kKeyC, kControl | kShift, IDM_COSINE, "Ctrl+Shift+C", "Cosine"},
     {kKeyT, kControl | kShift, IDM_TANGENT, "Ctrl+Shift+T", "Tangent"},

@@ -18,6 +18,7 @@ enum VirtualKey : int {
     kKeyDelete = 0x2E,
     kKey1 = 0x31,
     kKeyC = 0x43,
+    kKeyD = 0x44,
     kKeyE = 0x45,
     kKeyG = 0x47,
     kKeyL = 0x4C,

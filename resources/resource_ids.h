@@ -57,8 +57,8 @@
 #define IDM_PRIME_TEST 325
 #define IDM_INTEGER_SQUARE_ROOT 326
 
-// The Functions menu's logarithms, exponentials and hyperbolic functions and its
-// Constants submenu's logarithms and Euler's gamma; their keys run these ids too.
+// The Functions menu and its Constants submenu; Ctrl+L, Ctrl+G and their Shift forms
+// run the first four.
 #define IDM_LN 410
 #define IDM_LOG10 411
 #define IDM_EXP 412

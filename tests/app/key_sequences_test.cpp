@@ -97,8 +97,8 @@ const KeySequence kSequences[] = {
     {"Pick without a selection", {"1", "Return", "Insert"}, {"1"}, "", {"Not enough arguments"}},
     {"Negate a typed number", {"5", "F9"}, {"-5"}, "", {}},
     {"Negate zero", {"0", "F9"}, {"0"}, "", {}},
-    {"Last Operands", {"5", "Return", "3", "Num -", "Ctrl+L"}, {"2", "5", "3"}, "2", {}},
-    {"Last Operands after undo", {"5", "Return", "3", "Num -", "Ctrl+Z", "Ctrl+L"}, {"5"}, "",
+    {"Last Operands", {"5", "Return", "3", "Num -", "Ctrl+Shift+O"}, {"2", "5", "3"}, "2", {}},
+    {"Last Operands after undo", {"5", "Return", "3", "Num -", "Ctrl+Z", "Ctrl+Shift+O"}, {"5"}, "",
      {"Not enough arguments"}},
     {"Clear Stack does not enter", {"1", "Return", "2", "Ctrl+Shift+Del"}, {}, "", {}},
     {"undo Clear Stack", {"1", "Return", "2", "Return", "Ctrl+Shift+Del", "Ctrl+Z"}, {"1", "2"}, "", {}},
@@ -220,8 +220,8 @@ TEST(KeyBindings, AreTheKeysTheMenusName)
         EXPECT_EQ(binding->command, command);
         ++named;
     }
-    EXPECT_EQ(named, 24) << "Undo, Redo, Copy Number, Paste Number, the eight of the Stack menu, the six Integer items "
-                            "with a key, ln, log10, exp, Sine, Cosine and Tangent";
+    EXPECT_EQ(named, 25) << "Undo, Redo, Copy Number, Paste Number, the eight of the Stack menu, the six Integer items "
+                            "with a key, ln, log10, exp, 10^x, Sine, Cosine and Tangent";
 }
 
 // The README's table of keys, row by row: the keys' names and their commands, as

@@ -163,8 +163,8 @@ void integerCommands(SorvexWindow& sorvex, Checks& check)
     sorvex.pressKeys({VK_CONTROL}, 'Z');
     check.that(rowsBecome(sorvex, {"3", "2", "10", "1000"}),
                "Ctrl+Z gives the three operands of Power Mod back: " + rowsText(sorvex.rows()));
-    sorvex.pressKeys({VK_CONTROL}, 'G');
-    check.that(rowsBecome(sorvex, {"3", "2", "10"}), "Ctrl+G: gcd(10, 1000) = 10: " + rowsText(sorvex.rows()));
+    sorvex.pressKeys({VK_CONTROL}, 'D');
+    check.that(rowsBecome(sorvex, {"3", "2", "10"}), "Ctrl+D: gcd(10, 1000) = 10: " + rowsText(sorvex.rows()));
     sorvex.postMenuCommand(IDM_PRIME_TEST);
     check.that(rowsBecome(sorvex, {"3", "2", "0"}), "Integer > Prime Test of 10 pushes 0: " + rowsText(sorvex.rows()));
     sorvex.setText(IDC_ARGUMENT, "2.5");
