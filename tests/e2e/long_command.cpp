@@ -43,16 +43,17 @@ constexpr DWORD kProbingTime = 3000;     // ms the main window is probed while i
 constexpr DWORD kProbeInterval = 100;    // ms between two probes
 constexpr double kProgressDelaySeconds = 0.5;  // before the progress window comes
 
-// n! of 5000000 (some 31 million digits) below a 2, at a precision of a million
-// digits: ten seconds and more under Wine, so that the probes of the window while it
-// computes never outlast it (the root of order -7 of 2 took as little as 3.6 s on an
-// idle machine), in steps that each look for a cancel often.
+// n! of 7700000 (some 48 million digits, near the largest n! accepted) below a 2, at a
+// precision of a million digits: long enough under Wine that the probes of the window
+// while it computes never outlast it (n! of 5000000 came down to about 4.5 s on an
+// idle machine once each product's passes were halved, shorter than the probes and
+// presses), in steps that each look for a cancel often.
 void prepareLongCommand(SorvexWindow& sorvex)
 {
     sorvex.setText(IDC_PRECISION, "1000000");
     sorvex.setText(IDC_ARGUMENT, "2");
     sorvex.click(IDC_ENTER);
-    sorvex.setText(IDC_ARGUMENT, "5000000");
+    sorvex.setText(IDC_ARGUMENT, "7700000");
     sorvex.click(IDC_ENTER);
     sorvex.flush();
 }
